@@ -1,0 +1,34 @@
+# make run [ARGS="--stop-time=150ns ..."] | make test | make bench | make clean
+BUILD_DIR ?= build
+BUILD_TYPE ?= Release
+CMAKE_ARGS ?=
+JOBS := $(shell nproc)
+MAKEFLAGS += --no-print-directory
+
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
+BUILD = cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+# Runs a command with its output held back, shown only if the command fails,
+# so that `make run` prints what the simulation prints and nothing else.
+quietly = output=$$($(1) 2>&1) || { printf '%s\n' "$$output"; exit 1; }
+
+.PHONY: run test bench clean
+
+run:
+	@$(call quietly,$(CONFIGURE))
+	@$(call quietly,$(BUILD) --target flipflop_tb)
+	@$(BUILD_DIR)/flipflop_tb $(ARGS)
+
+test:
+	$(CONFIGURE)
+	$(BUILD)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error \
+	      --parallel $(JOBS)
+
+bench:
+	$(CONFIGURE)
+	$(BUILD) --target flipflop_tb startup_ratio empty_program
+	$(BUILD_DIR)/bench/startup_ratio
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,109 @@
+#include "kernel.h"
+
+#include "options.h"
+#include "processes.h"
+#include "signals.h"
+#include "timeout_queue.h"
+
+namespace sim {
+
+namespace {
+
+constinit sim_time now = 0;
+constinit uint32_t delta = 0;
+constinit Vec<Signal*> pending;    // assigned since the last update
+constinit Vec<Signal*> flagged;    // updated in the current cycle
+constinit Vec<Process*> runnable;  // resumed in the current cycle, in resume order
+constinit TimeoutQueue timeouts;
+
+void resume(Process* p) {
+  if (p->queued) return;
+  p->queued = true;
+  runnable.push(p);
+}
+
+// The last cycle's event and active flags end with it.
+void clear_flags() {
+  for (Signal* s : flagged) s->pub.event = s->pub.active = 0;
+  flagged.clear();
+}
+
+void update_signals() {
+  for (Signal* s : pending) {
+    s->queued = false;
+    flagged.push(s);
+    if (update_signal(s, now))
+      for (Process* p : s->sensitive) resume(p);
+  }
+  pending.clear();
+}
+
+void resume_timeouts() {
+  while (!timeouts.empty() && timeouts.top().time == now) {
+    resume(timeouts.top().process);
+    timeouts.pop();
+  }
+}
+
+void run_processes() {
+  for (Process* p : runnable) {
+    p->queued = false;
+    run_process(p);
+  }
+  runnable.clear();
+}
+
+// Moves to the next cycle with pending work: a delta cycle at the current
+// time while signals are pending, else the time of the earliest timeout.
+CycleEnd advance() {
+  if (pending.empty() && timeouts.empty()) return CycleEnd::finished;
+  sim_time next = pending.empty() ? timeouts.top().time : now;
+  if (next > options.stop_time) {
+    now = options.stop_time;  // time has run until the stop
+    delta = 0;
+    return CycleEnd::stop_time;
+  }
+  if (next == now) {
+    if (delta >= options.stop_delta) return CycleEnd::stop_delta;
+    ++delta;
+  } else {
+    now = next;
+    delta = 0;
+  }
+  return CycleEnd::ran;
+}
+
+}  // namespace
+
+void initialise() {
+  prepare_signals();
+  for (Process* p : processes()) run_process(p);
+}
+
+// One cycle: next time, update the signals, resume the processes woken by
+// events and by ended timeouts, run them.
+CycleEnd run_cycle() {
+  CycleEnd end = advance();
+  if (end != CycleEnd::ran) return end;
+  clear_flags();
+  update_signals();
+  resume_timeouts();
+  run_processes();
+  return CycleEnd::ran;
+}
+
+sim_time current_time() { return now; }
+uint32_t current_delta() { return delta; }
+
+void queue_update(Signal* s) {
+  if (s->queued) return;
+  s->queued = true;
+  pending.push(s);
+}
+
+void schedule_timeout(Process* p, sim_time delay) {
+  if (delay > INT64_MAX - now) return;  // beyond the end of time
+  timeouts.push(now + delay, p);
+}
+
+}  // namespace sim

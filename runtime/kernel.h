@@ -1,0 +1,31 @@
+// The simulation kernel: initialisation and the simulation cycle.
+#pragma once
+
+#include <cstdint>
+
+#include "sim_types.h"
+
+namespace sim {
+
+struct Signal;
+struct Process;
+
+enum class CycleEnd { ran, finished, stop_time, stop_delta };
+
+// Prepares the signals and runs every process once, in registration order.
+void initialise();
+
+// Runs the next simulation cycle, or says why there is none.
+CycleEnd run_cycle();
+
+sim_time current_time();
+// Number of the cycle within the current time: 0 for the first (the
+// initialisation at time 0), one more for each delta cycle after it.
+uint32_t current_delta();
+
+// The signal takes its drivers' values at the next update.
+void queue_update(Signal* signal);
+// The waiting process resumes DELAY after the current time.
+void schedule_timeout(Process* process, sim_time delay);
+
+}  // namespace sim

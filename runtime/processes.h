@@ -1,0 +1,28 @@
+// The runtime's processes.
+#pragma once
+
+#include "sim_runtime.h"
+#include "vec.h"
+
+namespace sim {
+
+struct Process {
+  sim_process_body body;
+  void* instance;            // the body's argument
+  const sim_rti_head* rti;   // with `area`, the process's context
+  void* area;
+  bool sensitized;
+  bool ended;                // after its final wait
+  bool queued;               // on the kernel's list to run in this cycle
+};
+
+// Every process, in registration order.
+const Vec<Process*>& processes();
+
+// The process that driver and sensitivity calls attach to.
+Process* last_registered_process();
+
+// Calls the body with the process made current.
+void run_process(Process* process);
+
+}  // namespace sim

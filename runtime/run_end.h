@@ -1,0 +1,22 @@
+// How a run ends: the one fatal path and the exit status.
+#pragma once
+
+namespace sim {
+
+enum class Phase { startup, elaboration, simulation };
+void set_phase(Phase phase);
+
+// Ends a run that has failed: closes every output and exits with the
+// status that --expect-failure asks for. During elaboration it reports
+// "error during elaboration" and exits with 1.
+[[noreturn]] void fail_run();
+
+// Ends a run that has not failed; returns the exit status.
+int end_run();
+
+// Reports an internal error (a broken record, a misuse of the runtime's
+// interface) and fails the run.
+[[noreturn, gnu::format(printf, 1, 2)]] void internal_error(const char* format,
+                                                            ...);
+
+}  // namespace sim

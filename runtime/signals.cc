@@ -1,0 +1,118 @@
+#include "signals.h"
+
+#include <cstdlib>
+
+#include "kernel.h"
+#include "options.h"
+#include "processes.h"
+#include "run_end.h"
+#include "sim_runtime.h"
+
+namespace sim {
+
+namespace {
+
+constinit Vec<Signal*> all_signals;
+
+// Mode byte of the object named for the next signal created.
+constinit uint8_t next_mode = 0;
+
+uint8_t initial_has_active(uint8_t mode) {
+  switch (options.activity) {
+    case Activity::all: return 1;
+    case Activity::none: return 0;
+    case Activity::min: break;
+  }
+  return (mode & sim_rti_signal_has_active) ? 1 : 0;
+}
+
+// Values of the drivers of a resolved signal, handed to its resolver.
+constinit Vec<uint8_t> source_values;
+
+// The signal's new driving value, each driver's value read by READ.
+template <class Read>
+uint8_t resolve(Signal* s, Read read) {
+  if (!s->resolver) return read(s->drivers[0]);
+  source_values.clear();
+  for (const Driver& d : s->drivers) source_values.push(read(d));
+  s->resolver(s->resolver_data, &s->pub, source_values.items,
+              source_values.count);
+  return s->pub.driving_value.e8;
+}
+
+}  // namespace
+
+const Vec<Signal*>& signals() { return all_signals; }
+
+void prepare_signals() {
+  for (Signal* s : all_signals) {
+    if (s->drivers.count <= 1) s->resolver = nullptr;
+    if (s->drivers.empty()) continue;
+    uint8_t v = resolve(s, [](const Driver& d) { return d.initial; });
+    s->pub.driving_value.e8 = v;
+    s->pub.last_value.e8 = v;
+    *s->pub.value_ptr = v;
+  }
+}
+
+bool update_signal(Signal* s, sim_time now) {
+  uint8_t v = resolve(s, [](const Driver& d) { return *d.slot; });
+  s->pub.driving_value.e8 = v;
+  s->pub.active = 1;
+  s->pub.last_active = now;
+  if (v == *s->pub.value_ptr) return false;
+  s->pub.last_value.e8 = *s->pub.value_ptr;
+  *s->pub.value_ptr = v;
+  s->pub.event = 1;
+  s->pub.last_event = now;
+  return true;
+}
+
+}  // namespace sim
+
+using namespace sim;
+
+extern "C" {
+
+void __sim_signal_name_rti(const sim_rti_head* object, const sim_rti_head*,
+                           void*) {
+  next_mode = object->mode;
+}
+
+sim_signal* __sim_create_signal_e8(uint8_t* value, sim_resolver resolver,
+                                   void* data) {
+  auto* s = static_cast<Signal*>(std::calloc(1, sizeof(Signal)));
+  if (!s) fail_out_of_memory(sizeof(Signal));
+  s->pub.value_ptr = value;
+  s->pub.driving_value.e8 = *value;
+  s->pub.last_value.e8 = *value;
+  s->pub.mode = next_mode & sim_rti_signal_mode_mask;
+  s->pub.kind = (next_mode & sim_rti_signal_kind_mask) / sim_rti_signal_kind_offset;
+  s->pub.has_active = initial_has_active(next_mode);
+  s->resolver = resolver;
+  s->resolver_data = data;
+  next_mode = 0;
+  all_signals.push(s);
+  return &s->pub;
+}
+
+void __sim_signal_init_e8(sim_signal* signal, uint8_t value) {
+  signal->driving_value.e8 = value;
+  signal->last_value.e8 = value;
+}
+
+void __sim_signal_merge_rti(sim_signal* signal, const sim_rti_head* port) {
+  if (options.activity == Activity::min &&
+      (port->mode & sim_rti_signal_has_active))
+    signal->has_active = 1;
+}
+
+void __sim_signal_add_direct_driver(sim_signal* signal, uint8_t* slot) {
+  signal_of(signal)->drivers.push({last_registered_process(), slot, *slot});
+}
+
+void __sim_signal_direct_assign(sim_signal* signal) {
+  queue_update(signal_of(signal));
+}
+
+}  // extern "C"

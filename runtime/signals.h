@@ -1,0 +1,43 @@
+// The runtime's signal objects.
+#pragma once
+
+#include <cstdint>
+
+#include "sim_signal.h"
+#include "vec.h"
+
+namespace sim {
+
+struct Process;
+
+// A direct driver: the process's slot holds the value it drives.
+struct Driver {
+  Process* process;
+  uint8_t* slot;
+  uint8_t initial;  // the slot's content when the driver was added
+};
+
+struct Signal {
+  sim_signal pub;  // first: a handle points at it
+  sim_resolver resolver;
+  void* resolver_data;
+  Vec<Driver> drivers;
+  Vec<Process*> sensitive;  // processes resumed by its events
+  bool queued;              // on the kernel's list of signals to update
+};
+
+inline Signal* signal_of(sim_signal* handle) {
+  return reinterpret_cast<Signal*>(handle);
+}
+
+// Every signal, in creation order.
+const Vec<Signal*>& signals();
+
+// Before initialisation: drops the resolution function of each signal with
+// a single source and gives each driven signal its drivers' initial value.
+void prepare_signals();
+
+// Takes the drivers' values at an update; true when the value changed.
+bool update_signal(Signal* signal, sim_time now);
+
+}  // namespace sim

@@ -1,0 +1,66 @@
+#include "sim_main.h"
+
+#include <cstring>
+
+#include "elaboration.h"
+#include "kernel.h"
+#include "messages.h"
+#include "options.h"
+#include "run_end.h"
+#include "sim_design.h"
+#include "time_units.h"
+
+namespace sim {
+
+namespace {
+
+constexpr size_t flag_length = 5;
+
+// Character N (from 1) of the design's flag string, NUL past its end.
+char design_flag(size_t n) {
+  return n <= strnlen(__sim_flag_string, flag_length) ? __sim_flag_string[n - 1]
+                                                      : '\0';
+}
+
+const char* stop_option(CycleEnd end) {
+  return end == CycleEnd::stop_time ? "--stop-time" : "--stop-delta";
+}
+
+int simulate() {
+  initialise();
+  CycleEnd end;
+  while ((end = run_cycle()) == CycleEnd::ran) {
+  }
+  if (end != CycleEnd::finished) {
+    char time[32];
+    format_time(current_time(), time, sizeof time);
+    info("simulation stopped by %s @%s", stop_option(end), time);
+  }
+  return end_run();
+}
+
+}  // namespace
+
+}  // namespace sim
+
+using namespace sim;
+
+int sim_main(int argc, char** argv) {
+  set_program_name(argc > 0 ? argv[0] : nullptr);
+  if (!set_resolution(design_flag(5))) {
+    error("unhandled time resolution");
+    return 1;
+  }
+  switch (decode_options(argc, argv)) {
+    case Decoded::run: break;
+    case Decoded::stop_ok: return 0;
+    case Decoded::stop_error: return 1;
+  }
+  if (design_flag(3) != 'i' || design_flag(4) != 'T') {
+    error("runtime is not consistent with the flags used for your design");
+    return 1;
+  }
+  elaborate();
+  if (options.no_run) return end_run();
+  return simulate();
+}

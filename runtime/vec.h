@@ -1,0 +1,46 @@
+// A growable array of trivially copyable elements. Constant-initialised, so
+// the runtime's global lists need no constructor at start-up; running out of
+// memory ends the run through the fatal path instead of returning null.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <type_traits>
+
+namespace sim {
+
+[[noreturn]] void fail_out_of_memory(uint64_t bytes);
+
+template <class T>
+struct Vec {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+  T* items = nullptr;
+  uint32_t count = 0;
+  uint32_t capacity = 0;
+
+  void push(const T& item) {
+    if (count == capacity) grow();
+    items[count++] = item;
+  }
+  T& operator[](uint32_t i) { return items[i]; }
+  const T& operator[](uint32_t i) const { return items[i]; }
+  T* begin() { return items; }
+  T* end() { return items + count; }
+  const T* begin() const { return items; }
+  const T* end() const { return items + count; }
+  bool empty() const { return count == 0; }
+  void clear() { count = 0; }
+  void pop_back() { --count; }
+
+ private:
+  void grow() {
+    uint32_t next = capacity ? capacity * 2 : 8;
+    void* grown = std::realloc(items, uint64_t{next} * sizeof(T));
+    if (!grown) fail_out_of_memory(uint64_t{next} * sizeof(T));
+    items = static_cast<T*>(grown);
+    capacity = next;
+  }
+};
+
+}  // namespace sim

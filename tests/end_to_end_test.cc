@@ -1,0 +1,115 @@
+// The simulation program run whole: its output and exit status, on the real
+// design and on the testbench whose uut drives nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace {
+
+const std::string design = SIM_PROGRAM_DIR "/flipflop_tb";
+const std::string no_uut = SIM_STANDIN_DIR "/flipflop_tb_no_uut";
+
+// The report lines of the three checks when s_q stays 'U'.
+const std::string check_1 =
+    "flipflop_tb.vhd:28:24:@110ns:(assertion error): Assertion violation\n";
+const std::string check_2 =
+    "flipflop_tb.vhd:34:24:@210ns:(assertion error): Assertion violation\n";
+const std::string check_3 =
+    "flipflop_tb.vhd:39:24:@220ns:(assertion error): Assertion violation\n";
+const std::string all_checks = check_1 + check_2 + check_3;
+
+const std::string no_uut_failed =
+    "flipflop_tb_no_uut:error: simulation failed\n";
+
+struct Simulation {
+  const char* name;
+  std::string program;
+  std::vector<std::string> args;
+  std::string output;
+  int status;
+};
+
+const Simulation simulations[] = {
+    {"Design", design, {}, "", 0},
+    {"DesignNoRun", design, {"--no-run"}, "", 0},
+    {"DesignActivityAll", design, {"--activity=all"}, "", 0},
+    {"DesignActivityNone", design, {"--activity=none"}, "", 0},
+
+    {"NoUut", no_uut, {}, all_checks, 0},
+    {"NoUutStopsAtError", no_uut, {"--assert-level=error"},
+     check_1 + no_uut_failed, 1},
+    {"NoUutStopsAtWarning", no_uut, {"--assert-level=warning"},
+     check_1 + no_uut_failed, 1},
+    {"NoUutStopsAtNote", no_uut, {"--assert-level=note"},
+     check_1 + no_uut_failed, 1},
+    {"NoUutGoesOnAtFailure", no_uut, {"--assert-level=failure"}, all_checks,
+     0},
+    {"NoUutGoesOnAtNone", no_uut, {"--assert-level=none"}, all_checks, 0},
+
+    {"NoUutExpectedFailure", no_uut,
+     {"--expect-failure", "--assert-level=error"}, check_1, 0},
+    {"NoUutFailureExpectedInVain", no_uut, {"--expect-failure"},
+     all_checks +
+         "flipflop_tb_no_uut:error: error expected, but none occurred\n",
+     1},
+    {"DesignFailureExpectedInVain", design, {"--expect-failure"},
+     "flipflop_tb:error: error expected, but none occurred\n", 1},
+
+    {"NoUutStopTime", no_uut, {"--stop-time=150ns"},
+     check_1 +
+         "flipflop_tb_no_uut:info: simulation stopped by --stop-time @150ns\n",
+     0},
+    // A stop time equal to a wake-up time still runs that time's cycles.
+    {"NoUutStopTimeAtACheck", no_uut, {"--stop-time=110ns"},
+     check_1 +
+         "flipflop_tb_no_uut:info: simulation stopped by --stop-time @110ns\n",
+     0},
+    {"DesignStopTimeZero", design, {"--stop-time=0ns"},
+     "flipflop_tb:info: simulation stopped by --stop-time @0fs\n", 0},
+    // The edge at 100 ns takes three delta cycles to reach s_q.
+    {"DesignStopDelta", design, {"--stop-delta=2"},
+     "flipflop_tb:info: simulation stopped by --stop-delta @100ns\n", 0},
+};
+
+class EndToEnd : public testing::TestWithParam<Simulation> {};
+
+TEST_P(EndToEnd, PrintsAndExitsAsExpected) {
+  const Simulation& r = GetParam();
+  ProgramRun run = run_program(r.program, r.args);
+  EXPECT_EQ(run.output, r.output);
+  EXPECT_EQ(run.status, r.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, EndToEnd, testing::ValuesIn(simulations),
+                         [](const auto& test) { return test.param.name; });
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Help, NamesEveryOptionOnALineOfItsOwn) {
+  ProgramRun run = run_program(design, {"--help"});
+  EXPECT_EQ(run.status, 0);
+  std::vector<std::string> lines = lines_of(run.output);
+  for (const char* option :
+       {"--stop-time=", "--stop-delta=", "--assert-level=", "--activity=",
+        "--expect-failure", "--no-run", "--help"}) {
+    int naming = 0;
+    for (const std::string& line : lines) {
+      size_t start = line.find_first_not_of(' ');
+      naming += start != std::string::npos &&
+                line.compare(start, std::strlen(option), option) == 0;
+    }
+    EXPECT_EQ(naming, 1) << option << " in\n" << run.output;
+  }
+}
+
+}  // namespace

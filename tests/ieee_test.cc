@@ -1,0 +1,105 @@
+// The compiled ieee.std_logic_1164: its elaboration and its tables.
+#include <gtest/gtest.h>
+
+#include "flipflop.h"
+#include "package_top.h"
+#include "sim_ieee.h"
+#include "sim_rti_top.h"
+#include "sim_runtime.h"
+
+namespace {
+
+constexpr const char* names = "UX01ZWLH-";
+
+uint8_t code(char literal) {
+  return uint8_t(std::string_view(names).find(literal));
+}
+
+TEST(StdLogic1164, IsElaboratedOnceByTheFirstPackageRoutine) {
+  const sim_rti_head* const* slots = register_package_top();
+  EXPECT_EQ(ieee__std_logic_1164__ELABORATED, 0);
+  work__flipflop__PKG_ELAB();
+  EXPECT_EQ(ieee__std_logic_1164__ELABORATED, 1);
+  EXPECT_EQ(sim_rti_top.nbr_child, 1u);
+  EXPECT_EQ(slots[0], &ieee__std_logic_1164__RTI.block.common);
+  work__flipflop__PKG_ELAB();
+  ieee__std_logic_1164__ELAB_BODY();
+  EXPECT_EQ(sim_rti_top.nbr_child, 1u);
+}
+
+TEST(StdLogic1164, RisingEdgeNeedsAnEventFromZeroToOne) {
+  struct Case {
+    char last, value;
+    bool event, rising;
+  } cases[] = {
+      {'0', '1', true, true},   {'L', '1', true, true},   {'0', 'H', true, true},
+      {'L', 'H', true, true},   {'0', '1', false, false}, {'U', '1', true, false},
+      {'X', '1', true, false},  {'Z', '1', true, false},  {'W', 'H', true, false},
+      {'-', '1', true, false},  {'H', '1', true, false},  {'1', 'H', true, false},
+      {'1', '0', true, false},  {'0', 'Z', true, false},  {'U', '0', true, false},
+  };
+  for (const Case& c : cases) {
+    sim_signal s = {};
+    s.last_value.e8 = code(c.last);
+    s.event = c.event;
+    EXPECT_EQ(ieee__std_logic_1164__rising_edge(code(c.value), &s), c.rising)
+        << c.last << " to " << c.value << (c.event ? "" : " without event");
+  }
+}
+
+TEST(StdLogic1164, NotOfEachValue) {
+  constexpr const char* inverse = "UX10XX10X";
+  for (int v = 0; v < 9; ++v)
+    EXPECT_EQ(ieee__std_logic_1164__notO1(uint8_t(v)), code(inverse[v])) << names[v];
+}
+
+TEST(StdLogic1164, ResolvedCombinesTheSources) {
+  register_package_top();
+  ieee__std_logic_1164__ELAB_BODY();  // fills the table
+  struct Case {
+    const char* sources;
+    char result;
+  } cases[] = {
+      {"", 'Z'},    {"0", '0'},   {"-", '-'},   {"U", 'U'},   {"01", 'X'},
+      {"LH", 'W'},  {"Z1", '1'},  {"0L", '0'},  {"U0", 'U'},  {"1U", 'U'},
+      {"-0", 'X'},  {"ZZ", 'Z'},  {"ZLH", 'W'}, {"HZH", 'H'}, {"W1", '1'},
+      {"X0", 'X'},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> values;
+    for (const char* p = c.sources; *p; ++p) values.push_back(code(*p));
+    sim_signal s = {};
+    ieee__std_logic_1164__resolved_RESOLV(nullptr, &s, values.data(),
+                                          uint32_t(values.size()));
+    EXPECT_EQ(s.driving_value.e8, code(c.result)) << '"' << c.sources << '"';
+  }
+}
+
+TEST(StdLogic1164, TypeRecordsDescribeStdLogic) {
+  const auto& ulogic = ieee__std_logic_1164__std_ulogic__RTI;
+  EXPECT_EQ(ulogic.common.kind, SIM_RTIK_TYPE_E8);
+  EXPECT_STREQ(ulogic.name, "std_ulogic");
+  ASSERT_EQ(ulogic.nbr, 9u);
+  for (int v = 0; v < 9; ++v) {
+    const char literal[] = {'\'', names[v], '\'', '\0'};
+    EXPECT_STREQ(ulogic.names[v], literal);
+  }
+  const auto& logic = ieee__std_logic_1164__std_logic__RTI;
+  EXPECT_EQ(logic.common.kind, SIM_RTIK_SUBTYPE_SCALAR);
+  EXPECT_STREQ(logic.name, "std_logic");
+  EXPECT_EQ(logic.basetype, &ulogic.common);
+  const auto* range = static_cast<const sim_range_e8*>(logic.range);
+  EXPECT_EQ(range->left, SIM_U);
+  EXPECT_EQ(range->right, SIM_DC);
+  EXPECT_EQ(range->dir, SIM_DIR_TO);
+  for (const sim_rtin_block_filename* p : {&std__standard__RTI, &ieee__std_logic_1164__RTI})
+    EXPECT_EQ(p->block.common.kind, SIM_RTIK_PACKAGE);
+  EXPECT_STREQ(std__standard__RTI.block.name, "standard");
+  EXPECT_STREQ(ieee__std_logic_1164__RTI.block.name, "std_logic_1164");
+  const auto& pkg = ieee__std_logic_1164__RTI.block;
+  ASSERT_EQ(pkg.nbr_child, 2u);
+  EXPECT_EQ(pkg.children[0], &ulogic.common);
+  EXPECT_EQ(pkg.children[1], &logic.common);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The runtime's checks of the design around its elaboration: the flag
+// string before the entry runs, the package slots during elaboration.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace {
+
+struct Standin {
+  const char* program;  // file name in the stand-ins' directory
+  std::vector<std::string> args;
+  std::string output;  // each line headed by "PROG" for the program's name
+  int status;
+};
+
+const std::string resolution_error = "PROG:error: unhandled time resolution\n";
+const std::string inconsistent_error =
+    "PROG:error: runtime is not consistent with the flags used for your "
+    "design\n";
+
+const Standin standins[] = {
+    {"standin_flags_consistent", {}, "elaborated\n", 0},
+    {"standin_flags_resolution_ps", {}, "elaborated\n", 0},
+    {"standin_flags_bad_resolution", {}, resolution_error, 1},
+    {"standin_flags_short", {}, resolution_error, 1},
+    {"standin_flags_bad_i", {}, inconsistent_error, 1},
+    {"standin_flags_bad_t", {}, inconsistent_error, 1},
+    // The resolution is read before the command line is decoded.
+    {"standin_flags_bad_resolution", {"--help"}, resolution_error, 1},
+    {"standin_package_overflow",
+     {},
+     "PROG:error: internal error: package registered beyond the 2 slots of "
+     "the top\n"
+     "PROG:error: error during elaboration\n",
+     1},
+};
+
+std::string with_name(std::string text, const std::string& name) {
+  for (size_t at; (at = text.find("PROG")) != std::string::npos;)
+    text.replace(at, 4, name);
+  return text;
+}
+
+class StandinRun : public testing::TestWithParam<Standin> {};
+
+TEST_P(StandinRun, PrintsAndExitsAsExpected) {
+  const Standin& s = GetParam();
+  ProgramRun run =
+      run_program(std::string(SIM_STANDIN_DIR "/") + s.program, s.args);
+  EXPECT_EQ(run.output, with_name(s.output, s.program));
+  EXPECT_EQ(run.status, s.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Standins, StandinRun, testing::ValuesIn(standins),
+                         [](const auto& test) {
+                           return test.param.program + std::string("_") +
+                                  std::to_string(test.index);
+                         });
+
+// The flags are checked only after decoding, so --help still answers.
+TEST(StandinFlags, HelpComesBeforeTheConsistencyCheck) {
+  ProgramRun run =
+      run_program(SIM_STANDIN_DIR "/standin_flags_bad_t", {"--help"});
+  EXPECT_EQ(run.output.rfind("Usage: standin_flags_bad_t ", 0), 0u)
+      << run.output;
+  EXPECT_EQ(run.output.find(":error: "), std::string::npos) << run.output;
+  EXPECT_EQ(run.status, 0);
+}
+
+}  // namespace
