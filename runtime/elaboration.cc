@@ -1,7 +1,13 @@
 #include "elaboration.h"
 
-#include <cstdlib>
+#include <strings.h>
 
+#include <cstdlib>
+#include <cstring>
+
+#include "messages.h"
+#include "options.h"
+#include "rti_context.h"
 #include "run_end.h"
 #include "sim_design.h"
 #include "sim_rti_top.h"
@@ -17,8 +23,23 @@ constinit uint32_t max_top_pkg = 0;
 namespace sim {
 
 namespace {
+
 // The design's package array, which the registrations fill.
 const sim_rti_head** top_packages = nullptr;
+
+// Whether BLOCK declares a generic named NAME (LENGTH characters).
+bool declares_generic(const sim_rtin_block* block, const char* name,
+                      size_t length) {
+  for (uint32_t i = 0; i < block->nbr_child; ++i) {
+    const sim_rti_head* child = block->children[i];
+    const char* child_name = rti_name(child);
+    if (child->kind == SIM_RTIK_GENERIC &&
+        strncasecmp(child_name, name, length) == 0 && !child_name[length])
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void elaborate() {
@@ -56,7 +77,22 @@ void __sim_rti_add_package(const sim_rti_head* pkg) {
   top_packages[sim_rti_top.nbr_child++] = pkg;
 }
 
-// The top entity has no generics and the command line sets none.
-void __sim_init_top_generics(void) {}
+// Checks each -g override against the top's generics. Applying a value is
+// not supported: the design's top has no generics.
+void __sim_init_top_generics(void) {
+  Context top = top_context();
+  const sim_rtin_block* entity = parent_context(top).block;
+  for (const char* generic : options.generics) {
+    size_t length = std::strcspn(generic, "=");
+    if (declares_generic(entity, generic, length) ||
+        declares_generic(top.block, generic, length))
+      error("cannot override generic '%.*s': overrides are not supported",
+            int(length), generic);
+    else
+      error("the top entity %s has no generic '%.*s'", entity->name,
+            int(length), generic);
+    fail_on_bad_input();
+  }
+}
 
 }  // extern "C"

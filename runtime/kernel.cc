@@ -1,5 +1,6 @@
 #include "kernel.h"
 
+#include "observers.h"
 #include "options.h"
 #include "processes.h"
 #include "signals.h"
@@ -15,6 +16,13 @@ constinit Vec<Signal*> pending;    // assigned since the last update
 constinit Vec<Signal*> flagged;    // updated in the current cycle
 constinit Vec<Process*> runnable;  // resumed in the current cycle, in resume order
 constinit TimeoutQueue timeouts;
+constinit Vec<SignalObserver> signal_observers;
+constinit Vec<ProcessObserver> process_observers;
+
+void call(Process* p) {
+  for (ProcessObserver o : process_observers) o(p);
+  run_process(p);
+}
 
 void resume(Process* p) {
   if (p->queued) return;
@@ -32,7 +40,9 @@ void update_signals() {
   for (Signal* s : pending) {
     s->queued = false;
     flagged.push(s);
-    if (update_signal(s, now))
+    bool changed = update_signal(s, now);
+    for (SignalObserver o : signal_observers) o(s, changed);
+    if (changed)
       for (Process* p : s->sensitive) resume(p);
   }
   pending.clear();
@@ -48,7 +58,7 @@ void resume_timeouts() {
 void run_processes() {
   for (Process* p : runnable) {
     p->queued = false;
-    run_process(p);
+    call(p);
   }
   runnable.clear();
 }
@@ -77,7 +87,7 @@ CycleEnd advance() {
 
 void initialise() {
   prepare_signals();
-  for (Process* p : processes()) run_process(p);
+  for (Process* p : processes()) call(p);
 }
 
 // One cycle: next time, update the signals, resume the processes woken by
@@ -100,6 +110,9 @@ void queue_update(Signal* s) {
   s->queued = true;
   pending.push(s);
 }
+
+void observe_signal_updates(SignalObserver o) { signal_observers.push(o); }
+void observe_process_calls(ProcessObserver o) { process_observers.push(o); }
 
 void schedule_timeout(Process* p, sim_time delay) {
   if (delay > INT64_MAX - now) return;  // beyond the end of time

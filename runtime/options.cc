@@ -30,6 +30,23 @@ constexpr Keyword activity_levels[] = {
     {"none", int(Activity::none)},
 };
 
+constexpr Keyword tree_depths[] = {
+    {"inst", int(DispTree::inst)},
+    {"proc", int(DispTree::proc)},
+    {"port", int(DispTree::port)},
+};
+
+// The IEEE objects of this design make no assertions: the level is checked
+// and has nothing to act on.
+constexpr Keyword ieee_assert_modes[] = {
+    {"enable", 0}, {"disable", 1}, {"disable-at-0", 2}};
+
+// What --list-features names and --has-feature= looks for.
+constexpr const char* features[] = {
+    "disp-tree", "dump-rti", "trace-processes", "trace-signals",
+    "stats",     "vcd",      "vcdgz",
+};
+
 template <size_t N>
 bool find_keyword(const Keyword (&table)[N], const char* name, int* value) {
   for (const Keyword& k : table) {
@@ -41,6 +58,9 @@ bool find_keyword(const Keyword (&table)[N], const char* name, int* value) {
   return false;
 }
 
+// After an option that ends decoding, the program's exit status.
+int stop_status = -1;
+
 // Each handler reads the option's value (null when none was given) and
 // returns false when it is bad.
 bool stop_time(const char* v) { return parse_time(v, &options.stop_time); }
@@ -48,7 +68,7 @@ bool stop_time(const char* v) { return parse_time(v, &options.stop_time); }
 bool stop_delta(const char* v) {
   char* end;
   if (*v < '0' || *v > '9') return false;
-  unsigned long n = std::strtoul(v, &end, 10);
+  unsigned long long n = std::strtoull(v, &end, 10);
   if (*end || n == 0 || n > UINT32_MAX) return false;
   options.stop_delta = uint32_t(n);
   return true;
@@ -65,45 +85,131 @@ bool activity(const char* v) {
   return true;
 }
 
-bool expect_failure(const char*) { return options.expect_failure = true; }
-bool no_run(const char*) { return options.no_run = true; }
+bool ieee_asserts(const char* v) {
+  int mode;
+  return find_keyword(ieee_assert_modes, v, &mode);
+}
+
+bool disp_tree(const char* v) {
+  int depth = int(DispTree::port);
+  if (v && !find_keyword(tree_depths, v, &depth)) return false;
+  options.disp_tree = DispTree(depth);
+  return true;
+}
+
+bool file_name(const char* v, const char** file) {
+  *file = v;
+  return *v != '\0';
+}
+bool vcd(const char* v) { return file_name(v, &options.vcd_file); }
+bool vcdgz(const char* v) { return file_name(v, &options.vcdgz_file); }
+
+bool set_flag(bool* flag) { return *flag = true; }
+bool expect_failure(const char*) { return set_flag(&options.expect_failure); }
+bool no_run(const char*) { return set_flag(&options.no_run); }
+bool dump_rti(const char*) { return set_flag(&options.dump_rti); }
+bool trace_processes(const char*) { return set_flag(&options.trace_processes); }
+bool trace_signals(const char*) { return set_flag(&options.trace_signals); }
+bool stats(const char*) { return set_flag(&options.stats); }
+
+bool list_features(const char*) {
+  for (const char* f : features) print_line("%s", f);
+  stop_status = 0;
+  return true;
+}
+
+bool has_feature(const char* v) {
+  stop_status = 1;
+  for (const char* f : features)
+    if (std::strcmp(f, v) == 0) stop_status = 0;
+  return true;
+}
+
 bool help(const char*);
+
+enum class Value : uint8_t { none, required, optional };
 
 struct Option {
   const char* name;
-  const char* argument;  // null for an option without a value
+  Value value;
+  const char* argument;  // how the help text names the value
   bool (*handle)(const char* value);
   const char* meaning;
+  const char* unsupported;  // why the runtime refuses it, or null
 };
 
 constexpr Option option_table[] = {
-    {"--stop-time", "TIME", stop_time,
-     "stop the simulation at TIME (e.g. 150ns; fs ps ns us ms sec min hr)"},
-    {"--stop-delta", "N", stop_delta,
-     "stop after N delta cycles at one time (default 5000)"},
-    {"--assert-level", "LEVEL", assert_level,
+    {"--stop-time", Value::required, "TIME", stop_time,
+     "stop the simulation at TIME (e.g. 150ns; fs ps ns us ms sec min hr)",
+     nullptr},
+    {"--stop-delta", Value::required, "N", stop_delta,
+     "stop after N delta cycles at one time (default 5000)", nullptr},
+    {"--assert-level", Value::required, "LEVEL", assert_level,
      "stop at an assertion of LEVEL or above: note warning error failure "
-     "none (default failure)"},
-    {"--activity", "LEVEL", activity,
-     "signals that watch every transaction: all min none (default min)"},
-    {"--expect-failure", nullptr, expect_failure,
-     "succeed only if the simulation fails"},
-    {"--no-run", nullptr, no_run, "elaborate, but do not simulate"},
-    {"--help", nullptr, help, "show this help and exit"},
+     "none (default failure)",
+     nullptr},
+    {"--ieee-asserts", Value::required, "MODE", ieee_asserts,
+     "assertions of the IEEE packages: enable disable disable-at-0 (they "
+     "make none here)",
+     nullptr},
+    {"--activity", Value::required, "LEVEL", activity,
+     "signals that watch every transaction: all min none (default min)",
+     nullptr},
+    {"--expect-failure", Value::none, nullptr, expect_failure,
+     "succeed only if the simulation fails", nullptr},
+    {"--no-run", Value::none, nullptr, no_run,
+     "elaborate and show the displays, but do not simulate", nullptr},
+    {"--disp-tree", Value::optional, "KIND", disp_tree,
+     "show the hierarchy before the simulation, down to KIND: inst proc "
+     "port (default port)",
+     nullptr},
+    {"--dump-rti", Value::none, nullptr, dump_rti,
+     "show every run-time information record before the simulation",
+     nullptr},
+    {"--trace-processes", Value::none, nullptr, trace_processes,
+     "show each process call", nullptr},
+    {"--trace-signals", Value::none, nullptr, trace_signals,
+     "show each signal update", nullptr},
+    {"--stats", Value::none, nullptr, stats,
+     "show the run's statistics at its end", nullptr},
+    {"--vcd", Value::required, "FILE", vcd,
+     "write the waveforms to FILE in VCD (- for standard output)", nullptr},
+    {"--vcdgz", Value::required, "FILE", vcdgz,
+     "write the waveforms to FILE in gzip-compressed VCD", nullptr},
+    {"--fst", Value::required, "FILE", nullptr, nullptr,
+     "FST waveforms are not written yet"},
+    {"--wave", Value::required, "FILE", nullptr, nullptr,
+     "nothing here reads the runtime's own waveform format"},
+    {"--vpi", Value::required, "MODULE", nullptr, nullptr,
+     "VPI modules cannot be loaded"},
+    {"--sdf", Value::required, "FILE", nullptr, nullptr,
+     "the design has no generics to annotate"},
+    {"--list-features", Value::none, nullptr, list_features,
+     "list the runtime's features and exit", nullptr},
+    {"--has-feature", Value::required, "NAME", has_feature,
+     "exit with 0 if the runtime has feature NAME, else with 1", nullptr},
+    {"--help", Value::none, nullptr, help, "show this help and exit", nullptr},
 };
-
-bool help_requested = false;
 
 bool help(const char*) {
   print_line("Usage: %s [OPTION]...", program_name());
   print_line("Simulates the design. Options:");
+  print_line("  %-24s %s", "-gNAME=VALUE",
+             "override the top entity's generic NAME");
   for (const Option& o : option_table) {
+    if (o.unsupported) continue;
     char head[40];
-    std::snprintf(head, sizeof head, "%s%s%s", o.name, o.argument ? "=" : "",
-                  o.argument ? o.argument : "");
+    const char* open = o.value == Value::optional ? "[=" : "=";
+    const char* close = o.value == Value::optional ? "]" : "";
+    if (o.argument)
+      std::snprintf(head, sizeof head, "%s%s%s%s", o.name, open, o.argument,
+                    close);
+    else
+      std::snprintf(head, sizeof head, "%s", o.name);
     print_line("  %-24s %s", head, o.meaning);
   }
-  return help_requested = true;
+  stop_status = 0;
+  return true;
 }
 
 const Option* find_option(const char* arg, size_t name_length) {
@@ -115,7 +221,20 @@ const Option* find_option(const char* arg, size_t name_length) {
   return nullptr;
 }
 
+// -gNAME=VALUE, kept for the check of the top's generics.
+bool decode_generic(const char* arg) {
+  const char* generic = arg + 2;
+  const char* equal = std::strchr(generic, '=');
+  if (!equal || equal == generic) {
+    error("option %s needs the form -gNAME=VALUE", arg);
+    return false;
+  }
+  options.generics.push(generic);
+  return true;
+}
+
 bool decode_one(const char* arg) {
+  if (std::strncmp(arg, "-g", 2) == 0) return decode_generic(arg);
   const char* equal = std::strchr(arg, '=');
   size_t name_length = equal ? size_t(equal - arg) : std::strlen(arg);
   const Option* o = find_option(arg, name_length);
@@ -123,11 +242,15 @@ bool decode_one(const char* arg) {
     error("unknown option '%s', see --help", arg);
     return false;
   }
-  if (o->argument && !equal) {
+  if (o->unsupported) {
+    error("option %s is not supported: %s", o->name, o->unsupported);
+    return false;
+  }
+  if (o->value == Value::required && !equal) {
     error("option %s needs a value: %s=%s", o->name, o->name, o->argument);
     return false;
   }
-  if (!o->argument && equal) {
+  if (o->value == Value::none && equal) {
     error("option %s takes no value", o->name);
     return false;
   }
@@ -140,10 +263,16 @@ bool decode_one(const char* arg) {
 
 }  // namespace
 
-Decoded decode_options(int argc, char** argv) {
+Decoded decode_options(int argc, char** argv, int* status) {
   for (int i = 1; i < argc; ++i) {
-    if (!decode_one(argv[i])) return Decoded::stop_error;
-    if (help_requested) return Decoded::stop_ok;
+    if (!decode_one(argv[i])) {
+      *status = 1;
+      return Decoded::stop;
+    }
+    if (stop_status >= 0) {
+      *status = stop_status;
+      return Decoded::stop;
+    }
   }
   return Decoded::run;
 }

@@ -4,11 +4,16 @@
 #include <cstdint>
 
 #include "sim_types.h"
+#include "vec.h"
 
 namespace sim {
 
 // Which signals watch their activity (has-active flag) from creation.
 enum class Activity : uint8_t { min, all, none };
+
+// How deep --disp-tree goes: instances, then processes, then ports and
+// signals.
+enum class DispTree : uint8_t { none, inst, proc, port };
 
 struct Options {
   sim_time stop_time = INT64_MAX;
@@ -17,15 +22,23 @@ struct Options {
   Activity activity = Activity::min;
   bool expect_failure = false;
   bool no_run = false;
+  DispTree disp_tree = DispTree::none;
+  bool dump_rti = false;
+  bool trace_processes = false;
+  bool trace_signals = false;
+  bool stats = false;
+  const char* vcd_file = nullptr;    // "-" for standard output
+  const char* vcdgz_file = nullptr;
+  Vec<const char*> generics;  // each "NAME=VALUE" of a -g option
 };
 
 extern constinit Options options;
 
-enum class Decoded { run, stop_ok, stop_error };
+enum class Decoded { run, stop };
 
-// Decodes ARGV into `options`. After --help it prints the help text and
-// returns stop_ok; after a bad option it prints one error line and returns
-// stop_error.
-Decoded decode_options(int argc, char** argv);
+// Decodes ARGV into `options`. It stops without running after --help,
+// --list-features or --has-feature= (STATUS 0, or 1 for a missing feature),
+// and after a bad option, which it reports in one error line (STATUS 1).
+Decoded decode_options(int argc, char** argv, int* status);
 
 }  // namespace sim

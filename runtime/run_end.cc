@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "messages.h"
+#include "modules.h"
 #include "options.h"
 #include "vec.h"
 
@@ -25,6 +26,7 @@ Phase current_phase = Phase::startup;
 void set_phase(Phase phase) { current_phase = phase; }
 
 void fail_run() {
+  finish_modules();
   if (current_phase == Phase::elaboration) {
     error("error during elaboration");
     exit_with(1);
@@ -34,7 +36,13 @@ void fail_run() {
   exit_with(1);
 }
 
+void fail_on_bad_input() {
+  finish_modules();
+  exit_with(1);
+}
+
 int end_run() {
+  finish_modules();
   if (options.expect_failure) {
     error("error expected, but none occurred");
     flush_messages();

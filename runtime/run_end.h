@@ -6,13 +6,18 @@ namespace sim {
 enum class Phase { startup, elaboration, simulation };
 void set_phase(Phase phase);
 
-// Ends a run that has failed: closes every output and exits with the
-// status that --expect-failure asks for. During elaboration it reports
-// "error during elaboration" and exits with 1.
+// Ends a run that has failed: finishes the modules (closing every output)
+// and exits with the status that --expect-failure asks for. During
+// elaboration it reports "error during elaboration" and exits with 1.
 [[noreturn]] void fail_run();
 
-// Ends a run that has not failed; returns the exit status.
+// Ends a run that has not failed: finishes the modules; returns the exit
+// status.
 int end_run();
+
+// Ends a run refused for bad input, already reported in one error line:
+// finishes the modules and exits with 1.
+[[noreturn]] void fail_on_bad_input();
 
 // Reports an internal error (a broken record, a misuse of the runtime's
 // interface) and fails the run.

@@ -24,6 +24,8 @@ struct Signal {
   Vec<Driver> drivers;
   Vec<Process*> sensitive;  // processes resumed by its events
   bool queued;              // on the kernel's list of signals to update
+  uint32_t wave_code;       // its number in waveform files, 0 if not shown
+  const char* path;         // its path name, once a trace has asked for it
 };
 
 inline Signal* signal_of(sim_signal* handle) {

@@ -5,6 +5,7 @@
 #include "elaboration.h"
 #include "kernel.h"
 #include "messages.h"
+#include "modules.h"
 #include "options.h"
 #include "run_end.h"
 #include "sim_design.h"
@@ -51,16 +52,15 @@ int sim_main(int argc, char** argv) {
     error("unhandled time resolution");
     return 1;
   }
-  switch (decode_options(argc, argv)) {
-    case Decoded::run: break;
-    case Decoded::stop_ok: return 0;
-    case Decoded::stop_error: return 1;
-  }
+  int status;
+  if (decode_options(argc, argv, &status) == Decoded::stop) return status;
   if (design_flag(3) != 'i' || design_flag(4) != 'T') {
     error("runtime is not consistent with the flags used for your design");
     return 1;
   }
+  init_modules();
   elaborate();
+  start_modules();
   if (options.no_run) return end_run();
   return simulate();
 }

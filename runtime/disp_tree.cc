@@ -1,0 +1,5 @@
+#include "modules.h"
+
+namespace sim {
+const Module disp_tree_module = {};
+}  // namespace sim

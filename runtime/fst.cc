@@ -1,0 +1,5 @@
+#include "modules.h"
+
+namespace sim {
+const Module fst_module = {};
+}  // namespace sim

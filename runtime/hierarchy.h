@@ -1,0 +1,33 @@
+// The walk of the elaborated hierarchy from the top, as every display and
+// waveform writer lists it: for each instance, its declarations (the
+// entity's, then the architecture's), then its inner regions (processes and
+// instances) in source order.
+#pragma once
+
+#include "rti_context.h"
+#include "sim_signal.h"
+
+namespace sim {
+
+class HierarchyVisitor {
+ public:
+  // An instance, in the context of its bound architecture; STATEMENT is
+  // null at the top. LEVEL counts from 0 at the top.
+  virtual void enter_instance(Context, const sim_rtin_instance* /*statement*/,
+                              int /*level*/) {}
+  virtual void leave_instance(Context, int /*level*/) {}
+  // A signal or port of the instance.
+  virtual void declaration(Context, const sim_rtin_object*, int /*level*/) {}
+  // A process of the instance.
+  virtual void process(Context, const sim_rtin_block*, int /*level*/) {}
+
+ protected:
+  ~HierarchyVisitor() = default;
+};
+
+void walk_hierarchy(HierarchyVisitor& visitor);
+
+// The signal handle of a declaration seen from CONTEXT.
+sim_signal* declared_signal(Context context, const sim_rtin_object* decl);
+
+}  // namespace sim

@@ -1,0 +1,39 @@
+#include "ieee_types.h"
+
+#include <cstring>
+
+#include "rti_context.h"
+#include "sim_rti_top.h"
+
+namespace sim {
+
+namespace {
+
+bool named(const sim_rti_head* rti, uint8_t kind, const char* name) {
+  return rti && rti->kind == kind && std::strcmp(rti_name(rti), name) == 0;
+}
+
+const sim_rti_head* find_std_ulogic() {
+  for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
+    const sim_rtin_block* pkg = as_block(sim_rti_top.children[i]);
+    if (!named(&pkg->common, SIM_RTIK_PACKAGE, "std_logic_1164") ||
+        !named(pkg->parent, SIM_RTIK_LIBRARY, "ieee"))
+      continue;
+    for (uint32_t t = 0; t < pkg->nbr_child; ++t)
+      if (named(pkg->children[t], SIM_RTIK_TYPE_E8, "std_ulogic"))
+        return pkg->children[t];
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool is_std_ulogic(const sim_rti_head* type) {
+  const sim_rti_head* std_ulogic = find_std_ulogic();
+  if (!std_ulogic || !type) return false;
+  if (type->kind == SIM_RTIK_SUBTYPE_SCALAR)
+    type = reinterpret_cast<const sim_rtin_subtype_scalar*>(type)->basetype;
+  return type == std_ulogic;
+}
+
+}  // namespace sim

@@ -1,0 +1,79 @@
+#include "rti_context.h"
+
+#include "processes.h"
+#include "run_end.h"
+#include "sim_instance.h"
+#include "sim_rti_top.h"
+
+namespace sim {
+
+namespace {
+
+bool has_filename(uint8_t kind) {
+  return kind == SIM_RTIK_PACKAGE || kind == SIM_RTIK_PACKAGE_BODY ||
+         kind == SIM_RTIK_ENTITY || kind == SIM_RTIK_ARCHITECTURE;
+}
+
+}  // namespace
+
+Context top_context() {
+  return {sim_rti_top_instance, as_block(sim_rti_top.parent)};
+}
+
+Context parent_context(Context c) {
+  switch (c.block->common.kind) {
+    case SIM_RTIK_PROCESS:
+    case SIM_RTIK_BLOCK:
+      return {static_cast<const char*>(c.base) - c.block->loc,
+              as_block(c.block->parent)};
+    case SIM_RTIK_ARCHITECTURE:
+      if (c.block->loc != 0)
+        internal_error("architecture %s has loc %llu", c.block->name,
+                       static_cast<unsigned long long>(c.block->loc));
+      return {c.base, as_block(c.block->parent)};
+    default:
+      internal_error("no parent context for record %s of kind %u",
+                     c.block->name, c.block->common.kind);
+  }
+}
+
+const void* object_address(Context c, uint8_t depth, uint64_t loc) {
+  if (depth == 0) return reinterpret_cast<const void*>(loc);
+  if (depth > c.block->common.depth)
+    internal_error("object of depth %u in block %s of depth %u", depth,
+                   c.block->name, c.block->common.depth);
+  while (c.block->common.depth > depth) c = parent_context(c);
+  return static_cast<const char*>(c.base) + loc;
+}
+
+bool instance_context(Context parent, const sim_rtin_instance* statement,
+                      Context* child) {
+  auto* link = static_cast<const sim_link_pair*>(
+      object_address(parent, statement->common.depth, statement->loc));
+  if (!link->instance) return false;
+  *child = record_context(link->instance);
+  return true;
+}
+
+Context process_context(const Process* p) { return {p->area, as_block(p->rti)}; }
+
+const char* context_filename(Context c) {
+  while (!has_filename(c.block->common.kind)) c = parent_context(c);
+  return reinterpret_cast<const sim_rtin_block_filename*>(c.block)->filename;
+}
+
+Context record_context(const void* record) {
+  return {record, static_cast<const sim_instance_head*>(record)->rti};
+}
+
+bool enclosing_instance(const void* record, Context* parent,
+                        const sim_rtin_instance** statement) {
+  const sim_link_pair* link = static_cast<const sim_instance_head*>(record)->parent;
+  if (!link) return false;
+  *statement = link->statement;
+  *parent = {reinterpret_cast<const char*>(link) - link->statement->loc,
+             as_block(link->statement->parent)};
+  return true;
+}
+
+}  // namespace sim

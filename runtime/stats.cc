@@ -1,0 +1,5 @@
+#include "modules.h"
+
+namespace sim {
+const Module stats_module = {};
+}  // namespace sim

@@ -1,0 +1,30 @@
+// A growable NUL-terminated text, for names built at run time.
+#pragma once
+
+#include <cstring>
+
+#include "vec.h"
+
+namespace sim {
+
+class Text {
+ public:
+  Text& operator<<(const char* part) {
+    if (!chars_.empty()) chars_.pop_back();  // the NUL
+    for (const char* p = part; *p; ++p) chars_.push(*p);
+    chars_.push('\0');
+    return *this;
+  }
+  const char* c_str() const { return chars_.empty() ? "" : chars_.items; }
+  // Hands the text over; the caller keeps it for the rest of the run.
+  const char* release() {
+    const char* text = c_str();
+    chars_ = {};
+    return text;
+  }
+
+ private:
+  Vec<char> chars_;
+};
+
+}  // namespace sim

@@ -1,0 +1,66 @@
+#include "wave_layout.h"
+
+#include "hierarchy.h"
+#include "ieee_types.h"
+#include "signals.h"
+
+namespace sim {
+
+namespace {
+
+class LayoutBuilder final : public HierarchyVisitor {
+ public:
+  explicit LayoutBuilder(WaveLayout& layout) : layout_(layout) {}
+
+  void enter_instance(Context c, const sim_rtin_instance* statement,
+                      int) override {
+    const char* entity = parent_context(c).block->name;
+    layout_.entries.push({.kind = WaveEntry::scope,
+                          .direction = 0,
+                          .alias = false,
+                          .code = 0,
+                          .name = statement ? statement->name : entity,
+                          .entity = entity,
+                          .architecture = c.block->name});
+    ++layout_.scopes;
+  }
+
+  void leave_instance(Context, int) override {
+    layout_.entries.push({.kind = WaveEntry::upscope});
+  }
+
+  void declaration(Context c, const sim_rtin_object* decl, int) override {
+    if (!is_std_ulogic(decl->type)) return;
+    Signal* s = signal_of(declared_signal(c, decl));
+    bool alias = s->wave_code != 0;
+    if (!alias) {
+      layout_.signals.push(s);
+      s->wave_code = layout_.signals.count;
+    }
+    layout_.entries.push({.kind = WaveEntry::variable,
+                          .direction = uint8_t(decl->common.mode &
+                                               sim_rti_signal_mode_mask),
+                          .alias = alias,
+                          .code = s->wave_code,
+                          .name = decl->name});
+  }
+
+ private:
+  WaveLayout& layout_;
+};
+
+constinit WaveLayout layout;
+constinit bool built = false;
+
+}  // namespace
+
+const WaveLayout& wave_layout() {
+  if (!built) {
+    LayoutBuilder builder(layout);
+    walk_hierarchy(builder);
+    built = true;
+  }
+  return layout;
+}
+
+}  // namespace sim

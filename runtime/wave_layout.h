@@ -1,0 +1,40 @@
+// What the waveform writers show: the design's std_logic signals in the
+// order of the hierarchy walk, inside one scope per instance. One layout
+// serves every writer.
+#pragma once
+
+#include <cstdint>
+
+#include "vec.h"
+
+namespace sim {
+
+struct Signal;
+
+struct WaveEntry {
+  enum Kind : uint8_t { scope, upscope, variable };
+  Kind kind;
+  uint8_t direction = 0;  // variable: its record's mode (sim_rti_signal_mode_*)
+  bool alias = false;     // variable: a port on the signal of an earlier entry
+  uint32_t code = 0;      // variable: its signal's number, from 1
+  const char* name = nullptr;  // scope: the instance label (the top: its
+                               // entity); variable: the declared name
+  const char* entity = nullptr;        // scope: the instance's entity
+  const char* architecture = nullptr;  // scope: its architecture
+};
+
+struct WaveLayout {
+  Vec<WaveEntry> entries;
+  Vec<Signal*> signals;  // signals[code - 1]
+  uint32_t scopes = 0;
+};
+
+// Built by walking the records once, after elaboration; gives each shown
+// signal its code (Signal::wave_code).
+const WaveLayout& wave_layout();
+
+// How a std_logic value is written: u x 0 1 z w l h -.
+inline constexpr char wave_value_chars[9] = {'u', 'x', '0', '1', 'z',
+                                             'w', 'l', 'h', '-'};
+
+}  // namespace sim
