@@ -12,6 +12,8 @@ namespace {
 
 constinit sim_time now = 0;
 constinit uint32_t delta = 0;
+constinit uint64_t cycles = 0;
+constinit uint64_t delta_cycles = 0;
 constinit Vec<Signal*> pending;    // assigned since the last update
 constinit Vec<Signal*> flagged;    // updated in the current cycle
 constinit Vec<Process*> runnable;  // resumed in the current cycle, in resume order
@@ -76,6 +78,7 @@ CycleEnd advance() {
   if (next == now) {
     if (delta >= options.stop_delta) return CycleEnd::stop_delta;
     ++delta;
+    ++delta_cycles;
   } else {
     now = next;
     delta = 0;
@@ -95,6 +98,7 @@ void initialise() {
 CycleEnd run_cycle() {
   CycleEnd end = advance();
   if (end != CycleEnd::ran) return end;
+  ++cycles;
   clear_flags();
   update_signals();
   resume_timeouts();
@@ -104,6 +108,8 @@ CycleEnd run_cycle() {
 
 sim_time current_time() { return now; }
 uint32_t current_delta() { return delta; }
+uint64_t cycle_count() { return cycles; }
+uint64_t delta_cycle_count() { return delta_cycles; }
 
 void queue_update(Signal* s) {
   if (s->queued) return;

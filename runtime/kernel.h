@@ -23,6 +23,10 @@ sim_time current_time();
 // initialisation at time 0), one more for each delta cycle after it.
 uint32_t current_delta();
 
+// Cycles run so far, and how many of them were delta cycles.
+uint64_t cycle_count();
+uint64_t delta_cycle_count();
+
 // The signal takes its drivers' values at the next update.
 void queue_update(Signal* signal);
 // The waiting process resumes DELAY after the current time.

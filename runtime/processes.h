@@ -14,6 +14,7 @@ struct Process {
   bool sensitized;
   bool ended;                // after its final wait
   bool queued;               // on the kernel's list to run in this cycle
+  const char* path;          // its path name, once a trace has asked for it
 };
 
 // Every process, in registration order.

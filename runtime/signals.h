@@ -26,6 +26,7 @@ struct Signal {
   bool queued;              // on the kernel's list of signals to update
   uint32_t wave_code;       // its number in waveform files, 0 if not shown
   const char* path;         // its path name, once a trace has asked for it
+  const char* const* literals;  // names of its values, for the trace
 };
 
 inline Signal* signal_of(sim_signal* handle) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 
 namespace sim {
@@ -22,6 +23,11 @@ struct Vec {
   void push(const T& item) {
     if (count == capacity) grow();
     items[count++] = item;
+  }
+  void append(const T* source, uint32_t n) {
+    while (capacity - count < n) grow();
+    std::memcpy(items + count, source, n * sizeof(T));
+    count += n;
   }
   T& operator[](uint32_t i) { return items[i]; }
   const T& operator[](uint32_t i) const { return items[i]; }
