@@ -1,5 +1,7 @@
 #include "modules.h"
 
+#include <iterator>
+
 namespace sim {
 
 namespace {
@@ -9,7 +11,8 @@ const Module* const modules[] = {
     &vcd_module,       &fst_module,      &stats_module,
 };
 
-bool finished = false;
+// Modules whose finish hook has run or is running.
+size_t finished = 0;
 
 }  // namespace
 
@@ -24,10 +27,10 @@ void start_modules() {
 }
 
 void finish_modules() {
-  if (finished) return;
-  finished = true;
-  for (const Module* m : modules)
+  while (finished < std::size(modules)) {
+    const Module* m = modules[finished++];
     if (m->finish) m->finish();
+  }
 }
 
 }  // namespace sim

@@ -20,7 +20,8 @@ extern const Module stats_module;
 
 void init_modules();
 void start_modules();
-// Runs once; a failure inside a finish hook does not run them again.
+// Runs each finish hook once; when one fails, the run's fatal path goes on
+// with the others.
 void finish_modules();
 
 }  // namespace sim
