@@ -1,5 +1,78 @@
+// --disp-tree[=inst|proc|port]: the packages beside the top, then the
+// hierarchy in the order of the walk, down to the depth asked for.
+#include <cstdint>
+#include <iterator>
+
+#include "hierarchy.h"
+#include "messages.h"
 #include "modules.h"
+#include "options.h"
+#include "sim_rti_top.h"
 
 namespace sim {
-const Module disp_tree_module = {};
+
+namespace {
+
+// Port directions by mode; a plain signal has none.
+constexpr const char* direction_names[] = {nullptr, "linkage", "buffer",
+                                           "out",   "inout",   "in"};
+
+// Indentation of one level of the hierarchy.
+constexpr int indent_width = 2;
+
+bool shown(DispTree depth) { return options.disp_tree >= depth; }
+
+class TreePrinter final : public HierarchyVisitor {
+ public:
+  void enter_instance(Context c, const sim_rtin_instance* statement,
+                      int level) override {
+    const char* entity = parent_context(c).block->name;
+    const char* architecture = c.block->name;
+    if (statement)
+      print_line("%*sinstance %s: %s(%s)", level * indent_width, "",
+                 statement->name, entity, architecture);
+    else
+      print_line("%s(%s)", entity, architecture);
+  }
+
+  void declaration(Context, const sim_rtin_object* decl, int level) override {
+    if (!shown(DispTree::port)) return;
+    int indent = (level + 1) * indent_width;
+    if (decl->common.kind == SIM_RTIK_SIGNAL) {
+      print_line("%*ssignal %s", indent, "", decl->name);
+      return;
+    }
+    unsigned mode = decl->common.mode & sim_rti_signal_mode_mask;
+    if (mode != sim_rti_signal_mode_none && mode < std::size(direction_names))
+      print_line("%*sport %s: %s", indent, "", decl->name,
+                 direction_names[mode]);
+    else
+      print_line("%*sport %s: mode %u", indent, "", decl->name, mode);
+  }
+
+  void process(Context, const sim_rtin_block* process, int level) override {
+    if (shown(DispTree::proc))
+      print_line("%*sprocess %s", (level + 1) * indent_width, "",
+                 process->name);
+  }
+};
+
+void print_packages() {
+  for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
+    const sim_rtin_block* package = as_block(sim_rti_top.children[i]);
+    print_line("package %s.%s", rti_name(package->parent), package->name);
+  }
+}
+
+void start() {
+  if (options.disp_tree == DispTree::none) return;
+  print_packages();
+  TreePrinter printer;
+  walk_hierarchy(printer);
+}
+
+}  // namespace
+
+const Module disp_tree_module = {nullptr, start, nullptr};
+
 }  // namespace sim

@@ -1,5 +1,331 @@
+// --dump-rti: every run-time information record reachable from the package
+// list and from the top, one line each, indented by nesting. Records are read
+// only through the shapes their kinds have.
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string_view>
+
+#include "messages.h"
 #include "modules.h"
+#include "options.h"
+#include "rti_context.h"
+#include "sim_rti_top.h"
+#include "vec.h"
 
 namespace sim {
-const Module dump_rti_module = {};
+
+namespace {
+
+// One line of the dump, built piece by piece.
+class Line {
+ public:
+  Line() = default;
+  Line(const Line&) = delete;
+  Line& operator=(const Line&) = delete;
+  ~Line() { std::free(chars_.items); }
+
+  void text(const char* piece) {
+    chars_.append(piece, uint32_t(std::strlen(piece)));
+  }
+  // Numbers and short fields.
+  [[gnu::format(printf, 2, 3)]] void format(const char* format, ...) {
+    char piece[64];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(piece, sizeof piece, format, args);
+    va_end(args);
+    text(piece);
+  }
+  void quoted(const char* name) {
+    text("\"");
+    text(name);
+    text("\"");
+  }
+  void indent(int level) {
+    for (int i = 0; i < level * 2; ++i) chars_.push(' ');
+  }
+  void print() {
+    chars_.push('\0');
+    print_line("%s", chars_.items);
+    chars_.clear();
+  }
+
+ private:
+  Vec<char> chars_;
+};
+
+template <class Shape>
+const Shape& as(const sim_rti_head* rti) {
+  return *reinterpret_cast<const Shape*>(rti);
+}
+
+using Fields = void (*)(Line&, const sim_rti_head*);
+
+// How a record of a kind is laid out: its fields after the name and depth,
+// and whether it has a child array.
+struct Shape {
+  Fields fields;
+  bool has_children;
+};
+
+struct Kind {
+  const char* name;
+  const Shape* shape;  // null: no shape known, only the kind is shown
+};
+
+const Kind* kind_of(const sim_rti_head* rti);
+void kind_label(Line& line, const sim_rti_head* rti);
+
+// `kind "name"` of a record another one points at.
+void reference(Line& line, const sim_rti_head* rti) {
+  if (!rti) return line.text("none");
+  kind_label(line, rti);
+  if (kind_of(rti)->shape) {
+    line.text(" ");
+    line.quoted(rti_name(rti));
+  }
+}
+
+// `"name"` of a type record, or its kind when its shape is not known.
+void type_name(Line& line, const sim_rti_head* rti) {
+  if (!rti) return line.text("none");
+  if (!kind_of(rti)->shape) return kind_label(line, rti);
+  line.quoted(rti_name(rti));
+}
+
+void position(Line& line, uint64_t loc, uint32_t linecol) {
+  line.format(" loc=0x%llx line=%u col=%u", static_cast<unsigned long long>(loc),
+              sim_linecol_line(linecol), sim_linecol_col(linecol));
+}
+
+void no_fields(Line&, const sim_rti_head*) {}
+
+void block_fields(Line& line, const sim_rti_head* rti) {
+  auto& block = as<sim_rtin_block>(rti);
+  position(line, block.loc, block.linecol);
+  line.text(" parent=");
+  reference(line, block.parent);
+  line.format(" children=%u", block.nbr_child);
+}
+
+void unit_fields(Line& line, const sim_rti_head* rti) {
+  block_fields(line, rti);
+  line.text(" filename=");
+  line.quoted(as<sim_rtin_block_filename>(rti).filename);
+}
+
+void object_fields(Line& line, const sim_rti_head* rti) {
+  auto& object = as<sim_rtin_object>(rti);
+  position(line, object.loc, object.linecol);
+  line.format(" mode=0x%02x type=", object.common.mode);
+  type_name(line, object.type);
+}
+
+void instance_fields(Line& line, const sim_rti_head* rti) {
+  auto& instance = as<sim_rtin_instance>(rti);
+  position(line, instance.loc, instance.linecol);
+  line.text(" parent=");
+  reference(line, instance.parent);
+  line.text(" unit=");
+  reference(line, instance.instance);
+}
+
+void enum_fields(Line& line, const sim_rti_head* rti) {
+  auto& type = as<sim_rtin_type_enum>(rti);
+  line.format(" literals=%u:", type.nbr);
+  for (uint32_t i = 0; i < type.nbr; ++i) {
+    line.text(" ");
+    line.text(type.names[i]);
+  }
+}
+
+// A literal of TYPE by its position, the position itself when out of range.
+void literal(Line& line, const sim_rtin_type_enum& type, uint8_t position) {
+  if (position < type.nbr)
+    line.text(type.names[position]);
+  else
+    line.format("%u", position);
+}
+
+void subtype_fields(Line& line, const sim_rti_head* rti) {
+  auto& subtype = as<sim_rtin_subtype_scalar>(rti);
+  line.text(" base=");
+  type_name(line, subtype.basetype);
+  if (!subtype.range || !subtype.basetype ||
+      subtype.basetype->kind != SIM_RTIK_TYPE_E8)
+    return;
+  auto& base = as<sim_rtin_type_enum>(subtype.basetype);
+  auto* range = static_cast<const sim_range_e8*>(subtype.range);
+  line.text(" range=");
+  literal(line, base, range->left);
+  line.text(range->dir == SIM_DIR_DOWNTO ? " downto " : " to ");
+  literal(line, base, range->right);
+}
+
+constexpr Shape library_shape = {no_fields, false};
+constexpr Shape block_shape = {block_fields, true};
+constexpr Shape unit_shape = {unit_fields, true};
+constexpr Shape object_shape = {object_fields, false};
+constexpr Shape instance_shape = {instance_fields, false};
+constexpr Shape enum_shape = {enum_fields, false};
+constexpr Shape subtype_shape = {subtype_fields, false};
+
+// Every kind in the order of its number.
+constexpr Kind kinds[] = {
+    {"top", &block_shape},
+    {"library", &library_shape},
+    {"package", &unit_shape},
+    {"package_body", &unit_shape},
+    {"entity", &unit_shape},
+    {"architecture", &unit_shape},
+    {"process", &block_shape},
+    {"block", nullptr},
+    {"if_generate", nullptr},
+    {"case_generate", nullptr},
+    {"for_generate", nullptr},
+    {"generate_body", nullptr},
+    {"instance", &instance_shape},
+    {"constant", nullptr},
+    {"iterator", nullptr},
+    {"variable", nullptr},
+    {"signal", &object_shape},
+    {"file", nullptr},
+    {"port", &object_shape},
+    {"generic", nullptr},
+    {"alias", nullptr},
+    {"guard", nullptr},
+    {"component", nullptr},
+    {"attribute", nullptr},
+    {"type_b1", nullptr},
+    {"type_e8", &enum_shape},
+    {"type_e32", nullptr},
+    {"type_i32", nullptr},
+    {"type_i64", nullptr},
+    {"type_f64", nullptr},
+    {"type_p32", nullptr},
+    {"type_p64", nullptr},
+    {"type_access", nullptr},
+    {"type_array", nullptr},
+    {"type_record", nullptr},
+    {"type_unbounded_record", nullptr},
+    {"type_file", nullptr},
+    {"subtype_scalar", &subtype_shape},
+    {"subtype_array", nullptr},
+    {"subtype_unconstrained_array", nullptr},
+    {"subtype_record", nullptr},
+    {"subtype_unbounded_record", nullptr},
+    {"subtype_access", nullptr},
+    {"type_protected", nullptr},
+    {"element", nullptr},
+    {"unit64", nullptr},
+    {"unitptr", nullptr},
+    {"attribute_transaction", nullptr},
+    {"attribute_quiet", nullptr},
+    {"attribute_stable", nullptr},
+    {"psl_assert", nullptr},
+    {"psl_assume", nullptr},
+    {"psl_cover", nullptr},
+    {"psl_endpoint", nullptr},
+    {"error", nullptr},
+};
+static_assert(std::size(kinds) == sim_rtik_count);
+static_assert(std::string_view(kinds[SIM_RTIK_PORT].name) == "port");
+static_assert(std::string_view(kinds[SIM_RTIK_SUBTYPE_SCALAR].name) ==
+              "subtype_scalar");
+
+// Kinds above the last one have neither a name nor a shape.
+constexpr Kind unknown_kind = {nullptr, nullptr};
+
+const Kind* kind_of(const sim_rti_head* rti) {
+  return rti->kind < std::size(kinds) ? &kinds[rti->kind] : &unknown_kind;
+}
+
+void kind_label(Line& line, const sim_rti_head* rti) {
+  if (const char* name = kind_of(rti)->name)
+    line.text(name);
+  else
+    line.format("kind %u", rti->kind);
+}
+
+class Dumper {
+ public:
+  void packages() {
+    for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
+      const sim_rti_head* package = sim_rti_top.children[i];
+      record(as_block(package)->parent, 0);
+      tree(package, 1, nullptr);
+    }
+  }
+
+  void top() {
+    Context top = top_context();
+    record(parent_context(top).block->parent, 0);
+    unit(top, 1);
+  }
+
+ private:
+  void record(const sim_rti_head* rti, int level) {
+    line_.indent(level);
+    kind_label(line_, rti);
+    if (const Shape* shape = kind_of(rti)->shape) {
+      line_.text(" ");
+      line_.quoted(rti_name(rti));
+      line_.format(" depth=%u", rti->depth);
+      shape->fields(line_, rti);
+    }
+    line_.print();
+  }
+
+  // A record and everything below it. STORAGE is the context of the
+  // instance whose children these are, null where none is elaborated.
+  void tree(const sim_rti_head* rti, int level, const Context* storage) {
+    if (rti->kind == SIM_RTIK_INSTANCE)
+      return instance(as<sim_rtin_instance>(rti), level, storage);
+    record(rti, level);
+    const Shape* shape = kind_of(rti)->shape;
+    if (shape && shape->has_children) children(as_block(rti), level + 1, storage);
+  }
+
+  void children(const sim_rtin_block* block, int level, const Context* storage) {
+    for (uint32_t i = 0; i < block->nbr_child; ++i)
+      tree(block->children[i], level, storage);
+  }
+
+  // The statement, the unit it instantiates, then the bound architecture
+  // with its entity; the entity once when it is the unit instantiated.
+  void instance(const sim_rtin_instance& statement, int level,
+                const Context* storage) {
+    record(&statement.common, level);
+    Context child;
+    bool bound = storage && instance_context(*storage, &statement, &child);
+    if (!bound || statement.instance != &parent_context(child).block->common)
+      tree(statement.instance, level + 1, nullptr);
+    if (bound) unit(child, level + 1);
+  }
+
+  // An entity with its children, and under it the bound architecture.
+  void unit(Context architecture, int level) {
+    const sim_rtin_block* entity = parent_context(architecture).block;
+    record(&entity->common, level);
+    children(entity, level + 1, &architecture);
+    tree(&architecture.block->common, level + 1, &architecture);
+  }
+
+  Line line_;
+};
+
+void start() {
+  if (!options.dump_rti) return;
+  Dumper dumper;
+  dumper.packages();
+  dumper.top();
+}
+
+}  // namespace
+
+const Module dump_rti_module = {nullptr, start, nullptr};
+
 }  // namespace sim

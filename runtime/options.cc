@@ -44,7 +44,7 @@ constexpr Keyword ieee_assert_modes[] = {
 // What --list-features names and --has-feature= looks for.
 constexpr const char* features[] = {
     "disp-tree", "dump-rti", "trace-processes", "trace-signals",
-    "stats",     "vcd",      "vcdgz",
+    "stats",     "vcd",      "vcdgz",           "fst",
 };
 
 template <size_t N>
@@ -103,6 +103,7 @@ bool file_name(const char* v, const char** file) {
 }
 bool vcd(const char* v) { return file_name(v, &options.vcd_file); }
 bool vcdgz(const char* v) { return file_name(v, &options.vcdgz_file); }
+bool fst(const char* v) { return file_name(v, &options.fst_file); }
 
 bool set_flag(bool* flag) { return *flag = true; }
 bool expect_failure(const char*) { return set_flag(&options.expect_failure); }
@@ -176,8 +177,8 @@ constexpr Option option_table[] = {
      "write the waveforms to FILE in VCD (- for standard output)", nullptr},
     {"--vcdgz", Value::required, "FILE", vcdgz,
      "write the waveforms to FILE in gzip-compressed VCD", nullptr},
-    {"--fst", Value::required, "FILE", nullptr, nullptr,
-     "FST waveforms are not written yet"},
+    {"--fst", Value::required, "FILE", fst,
+     "write the waveforms to FILE in FST", nullptr},
     {"--wave", Value::required, "FILE", nullptr, nullptr,
      "nothing here reads the runtime's own waveform format"},
     {"--vpi", Value::required, "MODULE", nullptr, nullptr,
@@ -275,6 +276,12 @@ Decoded decode_options(int argc, char** argv, int* status) {
     }
   }
   return Decoded::run;
+}
+
+void reset_options() {
+  std::free(options.generics.items);
+  options = Options{};
+  stop_status = -1;
 }
 
 }  // namespace sim

@@ -29,6 +29,7 @@ struct Options {
   bool stats = false;
   const char* vcd_file = nullptr;    // "-" for standard output
   const char* vcdgz_file = nullptr;
+  const char* fst_file = nullptr;
   Vec<const char*> generics;  // each "NAME=VALUE" of a -g option
 };
 
@@ -40,5 +41,10 @@ enum class Decoded { run, stop };
 // --list-features or --has-feature= (STATUS 0, or 1 for a missing feature),
 // and after a bad option, which it reports in one error line (STATUS 1).
 Decoded decode_options(int argc, char** argv, int* status);
+
+// Puts `options` and the decoder's own state back to their defaults and
+// frees the list of generics, so that one process can decode many command
+// lines.
+void reset_options();
 
 }  // namespace sim

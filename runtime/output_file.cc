@@ -1,10 +1,12 @@
 #include "output_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "messages.h"
@@ -31,14 +33,20 @@ bool write_all(int fd, const char* data, size_t size) {
 
 void OutputFile::open(const char* path, bool gzip) {
   path_ = path;
-  fd_ = std::strcmp(path, "-") == 0
-            ? dup(STDOUT_FILENO)
-            : ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool named = std::strcmp(path, "-") != 0;
+  // No O_TRUNC: ext4 writes a file truncated from a non-zero size out to
+  // disk when it is closed, which would cost more than the whole run. The
+  // old content past the new end is cut off at close instead.
+  fd_ = named ? ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666)
+              : dup(STDOUT_FILENO);
   if (fd_ < 0) {
     error("cannot open %s: %s", path, std::strerror(errno));
     fail_on_bad_input();
   }
-  if (gzip && !(gz_ = gzdopen(fd_, "wb"))) {
+  struct stat file;
+  cut_at_close_ = named && fstat(fd_, &file) == 0 && S_ISREG(file.st_mode);
+  // zlib gets a descriptor of its own: FD_ keeps the file for the cut.
+  if (gzip && !(gz_ = gzdopen(dup(fd_), "wb"))) {
     error("cannot open %s: %s", path, "no memory for compression");
     fail_on_bad_input();
   }
@@ -78,11 +86,14 @@ void OutputFile::flush() {
 void OutputFile::close() {
   if (fd_ < 0) return;
   flush();
+  std::free(buffer_.items);  // a closed file keeps no memory
+  buffer_ = {};
   int fd = fd_;
   fd_ = -1;
-  bool ok = gz_ ? gzclose(static_cast<gzFile>(gz_)) == Z_OK  // closes FD
-                : ::close(fd) == 0;
+  bool ok = !gz_ || gzclose(static_cast<gzFile>(gz_)) == Z_OK;
   gz_ = nullptr;
+  if (ok && cut_at_close_) ok = ftruncate(fd, lseek(fd, 0, SEEK_CUR)) == 0;
+  if (::close(fd) != 0) ok = false;
   if (!ok) fail("close");
 }
 
@@ -90,7 +101,8 @@ void OutputFile::fail(const char* doing) {
   error("cannot %s %s: %s", doing, path_, std::strerror(errno));
   fd_ = -1;
   gz_ = nullptr;
-  fail_run();
+  // The file, not the simulation, has failed: one line, exit status 1.
+  fail_on_bad_input();
 }
 
 }  // namespace sim

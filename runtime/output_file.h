@@ -32,6 +32,7 @@ class OutputFile {
 
   int fd_ = -1;
   void* gz_ = nullptr;  // the zlib stream of a gzip file
+  bool cut_at_close_ = false;  // a regular file: its old tail is cut off
   const char* path_ = nullptr;
   uint64_t written_ = 0;
   Vec<char> buffer_;

@@ -1,7 +1,7 @@
 // A growable NUL-terminated text, for names built at run time.
 #pragma once
 
-#include <cstring>
+#include <cstdlib>
 
 #include "vec.h"
 
@@ -9,6 +9,11 @@ namespace sim {
 
 class Text {
  public:
+  Text() = default;
+  Text(const Text&) = delete;
+  Text& operator=(const Text&) = delete;
+  ~Text() { std::free(chars_.items); }
+
   Text& operator<<(const char* part) {
     if (!chars_.empty()) chars_.pop_back();  // the NUL
     for (const char* p = part; *p; ++p) chars_.push(*p);
@@ -16,6 +21,7 @@ class Text {
     return *this;
   }
   const char* c_str() const { return chars_.empty() ? "" : chars_.items; }
+  void clear() { chars_.clear(); }
   // Hands the text over; the caller keeps it for the rest of the run.
   const char* release() {
     const char* text = c_str();

@@ -83,4 +83,12 @@ void format_time(sim_time t, char* buffer, size_t size) {
                 units[u].name);
 }
 
+const char* resolution_timescale() {
+  constexpr const char* timescales[shown_units] = {"1 fs", "1 ps", "1 ns",
+                                                   "1 us", "1 ms", "1 s"};
+  return timescales[resolution_unit];
+}
+
+int resolution_power() { return units[resolution_unit].power; }
+
 }  // namespace sim

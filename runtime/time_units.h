@@ -19,4 +19,10 @@ bool parse_time(const char* text, sim_time* result);
 // Writes T in the largest unit that shows it exactly, e.g. "110ns".
 void format_time(sim_time t, char* buffer, size_t size);
 
+// The resolution as a waveform timescale: "1 fs" to "1 s".
+const char* resolution_timescale();
+
+// The resolution as a power of ten of a second: -15 for fs.
+int resolution_power();
+
 }  // namespace sim

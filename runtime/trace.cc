@@ -39,7 +39,7 @@ const char* const* enum_literals(const sim_rti_head* type) {
 class SignalNamer final : public HierarchyVisitor {
  public:
   void enter_instance(Context c, const sim_rtin_instance*, int) override {
-    instance_ = {};
+    instance_.clear();
     append_instance_path(instance_, c.base);
   }
   void declaration(Context c, const sim_rtin_object* decl, int) override {

@@ -42,7 +42,8 @@ class LayoutBuilder final : public HierarchyVisitor {
                                                sim_rti_signal_mode_mask),
                           .alias = alias,
                           .code = s->wave_code,
-                          .name = decl->name});
+                          .name = decl->name,
+                          .type = decl->type});
   }
 
  private:

@@ -7,6 +7,8 @@
 
 #include "vec.h"
 
+struct sim_rti_head;
+
 namespace sim {
 
 struct Signal;
@@ -21,6 +23,7 @@ struct WaveEntry {
                                // entity); variable: the declared name
   const char* entity = nullptr;        // scope: the instance's entity
   const char* architecture = nullptr;  // scope: its architecture
+  const sim_rti_head* type = nullptr;  // variable: its record's type
 };
 
 struct WaveLayout {

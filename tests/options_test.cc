@@ -1,13 +1,22 @@
 // The command line: a bad option is one error line and exit status 1,
-// before anything is elaborated; a good one lets the run reach its end.
+// before anything is elaborated; a good one lets the run reach its end;
+// --help, --list-features and --has-feature= answer and exit unelaborated.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "run_program.h"
 
 namespace {
+
+const std::string design = SIM_PROGRAM_DIR "/flipflop_tb";
 
 struct Program {
   std::string path;
@@ -17,20 +26,22 @@ struct Program {
 // The real design elaborates silently; the stand-in prints "elaborated",
 // which shows that decoding stops a run before elaboration.
 const Program programs[] = {
-    {SIM_PROGRAM_DIR "/flipflop_tb", "flipflop_tb"},
+    {design, "flipflop_tb"},
     {SIM_STANDIN_DIR "/standin_flags_consistent", "standin_flags_consistent"},
 };
+
+void expect_one_error_line(const ProgramRun& run, const std::string& program) {
+  std::string prefix = program + ":error: ";
+  EXPECT_EQ(run.output.compare(0, prefix.size(), prefix), 0) << run.output;
+  EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+  EXPECT_EQ(run.status, 1) << program;
+}
 
 class BadOption : public testing::TestWithParam<const char*> {};
 
 TEST_P(BadOption, IsOneErrorLineBeforeElaboration) {
-  for (const Program& p : programs) {
-    ProgramRun run = run_program(p.path, {GetParam()});
-    std::string prefix = p.name + ":error: ";
-    EXPECT_EQ(run.output.compare(0, prefix.size(), prefix), 0) << run.output;
-    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
-    EXPECT_EQ(run.status, 1) << p.name;
-  }
+  for (const Program& p : programs)
+    expect_one_error_line(run_program(p.path, {GetParam()}), p.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,19 +55,155 @@ INSTANTIATE_TEST_SUITE_P(
                     "--stop-delta=0", "--stop-delta=-1", "--stop-delta=abc",
                     "--stop-delta=99999999999", "--assert-level=fatal",
                     "--assert-level=", "--activity=some", "--no-run=1",
-                    "--help=yes", "--expect-failure="));
+                    "--help=yes", "--expect-failure=", "--disp-tree=all",
+                    "--disp-tree=", "--vcd", "--vcd=", "--vcdgz=",
+                    "--ieee-asserts=maybe", "--ieee-asserts", "--has-feature",
+                    "--list-features=x", "--dump-rti=1", "--trace-signals=1",
+                    "--stats=yes", "-g", "-gfoo", "-g=1", "--wave=x.ghw",
+                    "--vpi=x.so", "--sdf=x.sdf"));
+
+// Decoding stops at the first bad option, before any waveform file is
+// opened.
+TEST(BadOptionAfterAWaveformFile, LeavesNoFile) {
+  std::string file =
+      testing::TempDir() + "bad_input_" + std::to_string(getpid()) + ".vcd";
+  for (const char* waveform : {"--vcd=", "--vcdgz=", "--fst="}) {
+    for (const char* bad : {"--stop-time=10", "-g=1", "--wave=x.ghw"}) {
+      std::remove(file.c_str());
+      ProgramRun run = run_program(design, {waveform + file, bad});
+      EXPECT_EQ(run.status, 1) << waveform << " " << bad;
+      EXPECT_NE(access(file.c_str(), F_OK), 0) << waveform << " " << bad;
+    }
+  }
+  std::remove(file.c_str());
+}
+
+TEST(UnsupportedOption, SaysItIsNotSupported) {
+  for (const char* option : {"--wave=x.ghw", "--vpi=x.so", "--sdf=x.sdf"}) {
+    ProgramRun run = run_program(design, {option});
+    EXPECT_NE(run.output.find("not supported"), std::string::npos)
+        << run.output;
+  }
+}
+
+// The top's generics are checked once the top is registered.
+TEST(GenericOverride, IsOneErrorLineNamingTheGeneric) {
+  struct Override {
+    const char* option;
+    const char* named;
+  } overrides[] = {
+      {"-gfoo=1", "'foo'"},
+      {"-gfoo=", "'foo'"},
+      {"-gs_d=0", "'s_d'"},  // a signal of the top is no generic
+  };
+  for (const Override& o : overrides) {
+    ProgramRun run = run_program(design, {o.option});
+    expect_one_error_line(run, "flipflop_tb");
+    EXPECT_NE(run.output.find(o.named), std::string::npos) << run.output;
+  }
+}
 
 class GoodOption : public testing::TestWithParam<const char*> {};
 
 TEST_P(GoodOption, RunsToTheNormalEnd) {
-  ProgramRun run = run_program(SIM_PROGRAM_DIR "/flipflop_tb", {GetParam()});
+  ProgramRun run = run_program(design, {GetParam()});
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, GoodOption,
-                         testing::Values("--stop-time=1hr",
-                                         "--stop-time=320ns", "--stop-delta=3",
-                                         "--assert-level=none"));
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, GoodOption,
+    testing::Values("--stop-time=1hr", "--stop-time=320ns", "--stop-delta=3",
+                    "--assert-level=none", "--ieee-asserts=enable",
+                    "--ieee-asserts=disable", "--ieee-asserts=disable-at-0"));
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Options that answer a question and exit, without elaborating.
+struct Question {
+  const char* name;
+  const char* option;
+  int status;
+  bool silent;  // answered by the exit status alone
+};
+
+void PrintTo(const Question& q, std::ostream* os) { *os << q.option; }
+
+const Question questions[] = {
+    {"Help", "--help", 0, false},
+    {"ListFeatures", "--list-features", 0, false},
+    {"HasFeature", "--has-feature=vcd", 0, true},
+    {"LacksFeature", "--has-feature=wave", 1, true},
+};
+
+class QuestionOption : public testing::TestWithParam<Question> {};
+
+TEST_P(QuestionOption, ExitsBeforeElaboration) {
+  const Question& q = GetParam();
+  for (const Program& p : programs) {
+    ProgramRun run = run_program(p.path, {q.option});
+    EXPECT_EQ(run.status, q.status) << p.name;
+    std::vector<std::string> lines = lines_of(run.output);
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "elaborated"), lines.end())
+        << p.name;
+    if (q.silent) {
+      EXPECT_EQ(run.output, "") << p.name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, QuestionOption,
+                         testing::ValuesIn(questions),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(Features, ListedOnesIncludeTheWaveformsAndAreEachPresent) {
+  std::vector<std::string> features =
+      lines_of(run_program(design, {"--list-features"}).output);
+  for (const char* waveform : {"vcd", "vcdgz"})
+    EXPECT_NE(std::find(features.begin(), features.end(), waveform),
+              features.end())
+        << waveform;
+  for (const std::string& feature : features) {
+    ProgramRun run = run_program(design, {"--has-feature=" + feature});
+    EXPECT_EQ(run.status, 0) << feature;
+    EXPECT_EQ(run.output, "") << feature;
+  }
+}
+
+// Each option line of --help begins with its option, the first word.
+TEST(Help, ListsEachAcceptedOptionOnceAndNothingElse) {
+  std::vector<std::string> accepted = {
+      "-gNAME=VALUE", "--stop-time=", "--stop-delta=", "--assert-level=",
+      "--ieee-asserts=", "--activity=", "--expect-failure", "--no-run",
+      "--disp-tree", "--dump-rti", "--trace-processes", "--trace-signals",
+      "--stats", "--vcd=", "--vcdgz=", "--list-features", "--has-feature=",
+      "--help",
+  };
+  // FST output is listed exactly when the runtime has it.
+  if (run_program(design, {"--has-feature=fst"}).status == 0)
+    accepted.push_back("--fst=");
+  ProgramRun run = run_program(design, {"--help"});
+  EXPECT_EQ(run.status, 0);
+  std::map<std::string, int> lines_naming;
+  for (const std::string& line : lines_of(run.output)) {
+    std::string head;
+    std::istringstream(line) >> head;
+    if (head.empty() || head[0] != '-') continue;
+    int options_named = 0;
+    for (const std::string& option : accepted) {
+      if (head.compare(0, option.size(), option) != 0) continue;
+      ++lines_naming[option];
+      ++options_named;
+    }
+    EXPECT_EQ(options_named, 1) << line;
+  }
+  for (const std::string& option : accepted)
+    EXPECT_EQ(lines_naming[option], 1) << option << " in\n" << run.output;
+}
 
 }  // namespace

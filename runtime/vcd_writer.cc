@@ -1,0 +1,93 @@
+#include "vcd_writer.h"
+
+#include <charconv>
+#include <ctime>
+#include <initializer_list>
+
+#include "messages.h"
+#include "signals.h"
+#include "time_units.h"
+
+namespace sim {
+
+namespace {
+
+void write_line(OutputFile& file, std::initializer_list<const char*> parts) {
+  for (const char* part : parts) file.write(part);
+  file.write("\n", 1);
+}
+
+// The local date and time now, as asctime writes it:
+// "Tue Jun  4 09:30:00 2024".
+struct LocalDate {
+  char text[32] = "";
+  LocalDate() {
+    std::time_t now = std::time(nullptr);
+    std::tm local;
+    if (localtime_r(&now, &local))
+      std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
+  }
+};
+
+}  // namespace
+
+size_t vcd_identifier(uint32_t code, char* buffer) {
+  constexpr uint32_t digits = '~' - '!' + 1;  // 94
+  uint32_t n = code - 1;
+  size_t length = 0;
+  buffer[length++] = char('!' + n % digits);
+  for (n /= digits; n != 0; n /= digits) {
+    --n;
+    buffer[length++] = char('!' + n % digits);
+  }
+  return length;
+}
+
+void VcdWriter::write_header(const WaveLayout& layout) {
+  write_line(file_, {"$date ", LocalDate().text, " $end"});
+  write_line(file_, {"$version ", program_name(), " simulation runtime $end"});
+  write_line(file_, {"$timescale ", resolution_timescale(), " $end"});
+  for (const WaveEntry& e : layout.entries) {
+    switch (e.kind) {
+      case WaveEntry::scope:
+        write_line(file_, {"$scope module ", e.name, " $end"});
+        break;
+      case WaveEntry::upscope:
+        write_line(file_, {"$upscope $end"});
+        break;
+      case WaveEntry::variable: {
+        char id[vcd_identifier_size + 1];
+        id[vcd_identifier(e.code, id)] = '\0';
+        write_line(file_, {"$var reg 1 ", id, " ", e.name, " $end"});
+        break;
+      }
+    }
+  }
+  write_line(file_, {"$enddefinitions $end"});
+}
+
+void VcdWriter::write_initial_values(const WaveLayout& layout) {
+  write_line(file_, {"#0"});
+  write_line(file_, {"$dumpvars"});
+  for (uint32_t code = 1; code <= layout.signals.count; ++code)
+    write_change(0, code, *layout.signals[code - 1]->pub.value_ptr);
+  write_line(file_, {"$end"});
+}
+
+void VcdWriter::write_change(sim_time now, uint32_t code, uint8_t value) {
+  // "#T" when the time moves on, then the value and the identifier.
+  char text[1 + 20 + 1 + 1 + vcd_identifier_size + 1];
+  char* end = text;
+  if (now != last_time_) {
+    *end++ = '#';
+    end = std::to_chars(end, end + 20, now).ptr;
+    *end++ = '\n';
+    last_time_ = now;
+  }
+  *end++ = wave_value_chars[value];
+  end += vcd_identifier(code, end);
+  *end++ = '\n';
+  file_.write(text, size_t(end - text));
+}
+
+}  // namespace sim

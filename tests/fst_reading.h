@@ -1,0 +1,63 @@
+// FST files read back for tests: through GTKWave's fst2vcd into what its
+// VCD text declares and changes, and the header's fields and the blocks'
+// frames read directly.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct Change {
+  int64_t time;
+  char value;
+  bool operator==(const Change&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Change& change);
+
+using Changes = std::vector<Change>;
+
+struct Waveforms {
+  std::string timescale;                   // spaces dropped: "1fs"
+  std::vector<std::string> scopes;         // paths in order: "flipflop_tb.uut"
+  std::vector<std::string> variables;      // paths in order
+  size_t identifiers = 0;                  // distinct identifier codes
+  std::map<std::string, Changes> changes;  // by variable path
+};
+
+// What a VCD text holds; a fault of its syntax is a test failure.
+Waveforms read_vcd(const std::string& text);
+
+// The file as fst2vcd converts it; a failure of fst2vcd is a test failure.
+Waveforms read_fst(const std::string& path);
+
+// A value-change block's start time and the values of its frame, the
+// handles' values at that time before the block's changes: one character
+// per handle, in handle order.
+struct FstFrame {
+  uint64_t start_time;
+  std::string values;
+  bool operator==(const FstFrame&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const FstFrame& frame);
+
+// What the header says and what the blocks hold.
+struct FstSummary {
+  uint64_t start_time = 0;
+  uint64_t end_time = 0;
+  uint64_t scopes = 0;
+  uint64_t variables = 0;
+  uint64_t handles = 0;
+  uint64_t blocks = 0;  // value-change blocks, as the header counts them
+  int timescale = 0;
+  int file_type = -1;
+  // Found by following the blocks' lengths from the header on.
+  std::vector<FstFrame> frames;   // of each value-change block
+  bool blocks_fill_file = false;  // the last block ends at the file's end
+};
+
+FstSummary read_fst_summary(const std::string& path);
+
+std::string read_file(const std::string& path);

@@ -1,0 +1,99 @@
+// --fst, end to end: the FST of a run, read back by GTKWave's fst2vcd, holds
+// the scopes, variables and changes of our VCD of the same run, with its
+// header right however the run ends; a file that cannot be written is bad
+// input.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fst_reading.h"
+#include "run_program.h"
+
+namespace {
+
+constexpr int64_t ns = 1000000;  // in femtoseconds, the design's resolution
+
+struct CutRun {
+  const char* name;
+  std::string program;
+  std::vector<std::string> args;
+  int status;
+  int64_t end_time;
+  Changes s_q;  // fixed by the stimulus: an anchor for both writers
+};
+
+const CutRun runs[] = {
+    {"Whole", SIM_PROGRAM_DIR "/flipflop_tb", {}, 0, 320 * ns,
+     {{0, 'u'}, {100 * ns, '0'}, {210 * ns, '1'}}},
+    {"StopTime", SIM_PROGRAM_DIR "/flipflop_tb", {"--stop-time=150ns"}, 0,
+     150 * ns, {{0, 'u'}, {100 * ns, '0'}}},
+    {"AssertionStop", SIM_STANDIN_DIR "/flipflop_tb_no_uut",
+     {"--assert-level=error"}, 1, 110 * ns, {{0, 'u'}}},
+    {"ProgramError", SIM_STANDIN_DIR "/flipflop_tb_program_error", {}, 1,
+     150 * ns, {{0, 'u'}}},
+};
+
+// Names a case in test listings.
+void PrintTo(const CutRun& r, std::ostream* out) { *out << r.name; }
+
+class FstOfRun : public testing::TestWithParam<CutRun> {};
+
+TEST_P(FstOfRun, ReadsBackAsTheVcdOfTheSameRun) {
+  const CutRun& r = GetParam();
+  std::string base = testing::TempDir() + "fst_" + r.name + "_" +
+                     std::to_string(getpid());
+  std::string fst = base + ".fst", vcd = base + ".vcd";
+  std::vector<std::string> args = r.args;
+  args.push_back("--fst=" + fst);
+  args.push_back("--vcd=" + vcd);
+  ProgramRun run = run_program(r.program, args);
+  EXPECT_EQ(run.status, r.status) << run.output;
+
+  Waveforms expected = read_vcd(read_file(vcd));
+  Waveforms read = read_fst(fst);
+  EXPECT_EQ(read.timescale, expected.timescale);
+  EXPECT_EQ(read.scopes, expected.scopes);
+  EXPECT_EQ(read.variables, expected.variables);
+  EXPECT_EQ(read.identifiers, expected.identifiers);
+  EXPECT_EQ(read.changes, expected.changes);
+  EXPECT_EQ(read.changes["flipflop_tb.s_q"], r.s_q);
+
+  FstSummary h = read_fst_summary(fst);
+  EXPECT_EQ(h.start_time, 0u);
+  EXPECT_EQ(h.end_time, uint64_t(r.end_time));
+  EXPECT_EQ(h.scopes, expected.scopes.size());
+  EXPECT_EQ(h.variables, expected.variables.size());
+  EXPECT_EQ(h.handles, expected.identifiers);
+  // One block, which starts with every signal at 'U'.
+  EXPECT_EQ(h.blocks, 1u);
+  std::vector<FstFrame> frames = {{0, std::string(expected.identifiers, 'u')}};
+  EXPECT_EQ(h.frames, frames);
+  EXPECT_TRUE(h.blocks_fill_file);
+  EXPECT_EQ(h.timescale, -15);
+  EXPECT_EQ(h.file_type, 1);  // VHDL
+  std::remove(fst.c_str());
+  std::remove(vcd.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FstOfRun, testing::ValuesIn(runs),
+                         [](const auto& test) { return test.param.name; });
+
+// Before elaboration (the stand-in would print "elaborated"): a file that
+// cannot be opened, and standard output, which cannot take the header's
+// rewrite.
+TEST(FstFile, ThatCannotBeWrittenIsOneErrorLine) {
+  const std::string program = SIM_STANDIN_DIR "/standin_flags_consistent";
+  for (const char* arg : {"--fst=/nonexistent/x.fst", "--fst=-"}) {
+    ProgramRun run = run_program(program, {arg});
+    EXPECT_EQ(run.status, 1) << arg;
+    EXPECT_EQ(run.output.rfind("standin_flags_consistent:error: ", 0), 0u)
+        << run.output;
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The FST writer on its own: files written through its interface, read back
+// by GTKWave's fst2vcd, hold every std_logic value and every change, also
+// when they are split into many blocks.
+#include "fst_writer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fst_reading.h"
+#include "wave_layout.h"
+
+namespace {
+
+using sim::FstWriter;
+
+// A file of one scope, "top", written and noted down for comparison.
+class NotedFile {
+ public:
+  NotedFile(const char* name, uint32_t block_bound)
+      : path_(testing::TempDir() + name + std::to_string(getpid()) + ".fst") {
+    writer_.open(path_.c_str());
+    writer_.begin({.timescale = -9,
+                   .file_type = sim::fst_vhdl,
+                   .writer_name = "fst_writer_test",
+                   .block_bound = block_bound});
+    writer_.scope(sim::fst_vhdl_architecture, "top", "top_entity");
+    expected_.timescale = "1ns";
+    expected_.scopes = {"top"};
+  }
+  ~NotedFile() { std::remove(path_.c_str()); }
+
+  uint32_t variable(const std::string& name, uint32_t alias = 0) {
+    writer_.vhdl_type("std_logic", sim::fst_vhdl_signal,
+                      sim::fst_vhdl_std_logic);
+    uint32_t handle = writer_.variable(sim::fst_sv_logic, sim::fst_input,
+                                       name.c_str(), alias);
+    names_.resize(handle + 1);
+    names_[handle].push_back("top." + name);
+    expected_.variables.push_back("top." + name);
+    expected_.changes["top." + name];
+    expected_.identifiers = names_.size() - 1;
+    return handle;
+  }
+
+  void initial_value(uint32_t handle, char value) {
+    writer_.initial_value(handle, value);
+    note(0, handle, value);
+  }
+  void change(int64_t time, uint32_t handle, char value) {
+    writer_.change(time, handle, value);
+    note(time, handle, value);
+  }
+
+  void close(int64_t end_time) {
+    writer_.upscope();
+    writer_.close(end_time);
+  }
+
+  const std::string& path() const { return path_; }
+  const Waveforms& expected() const { return expected_; }
+
+  // Each handle's value before the changes at TIME: its last earlier
+  // change, else its initial value.
+  std::string values_before(int64_t time) const {
+    std::string values;
+    for (size_t handle = 1; handle < names_.size(); ++handle) {
+      const Changes& changes = expected_.changes.at(names_[handle][0]);
+      char value = changes.front().value;
+      for (const Change& c : changes)
+        if (c.time < time) value = c.value;
+      values += value;
+    }
+    return values;
+  }
+
+ private:
+  void note(int64_t time, uint32_t handle, char value) {
+    for (const std::string& name : names_[handle])
+      expected_.changes[name].push_back({time, value});
+  }
+
+  std::string path_;
+  FstWriter writer_;
+  std::vector<std::vector<std::string>> names_;  // by handle
+  Waveforms expected_;
+};
+
+void expect_read_back(const NotedFile& file) {
+  Waveforms read = read_fst(file.path());
+  const Waveforms& expected = file.expected();
+  EXPECT_EQ(read.timescale, expected.timescale);
+  EXPECT_EQ(read.scopes, expected.scopes);
+  EXPECT_EQ(read.variables, expected.variables);
+  EXPECT_EQ(read.identifiers, expected.identifiers);
+  EXPECT_EQ(read.changes, expected.changes);
+}
+
+// Each value as an initial value of its own, and all of them in turn on one
+// variable and its alias, twice at one time.
+TEST(FstWriter, KeepsEveryStdLogicValue) {
+  NotedFile file("fst_values_", sim::fst_default_block_bound);
+  std::vector<uint32_t> constants;
+  for (char value : sim::wave_value_chars)
+    constants.push_back(file.variable(std::string("constant_") + value));
+  uint32_t walking = file.variable("walking");
+  file.variable("walking_alias", walking);
+
+  for (size_t i = 0; i < constants.size(); ++i)
+    file.initial_value(constants[i], sim::wave_value_chars[i]);
+  file.initial_value(walking, 'u');
+  int64_t time = 0;
+  for (char value : sim::wave_value_chars)
+    file.change(time += 5, walking, value);
+  file.change(time, walking, 'u');
+  file.close(time + 5);
+  expect_read_back(file);
+
+  FstSummary h = read_fst_summary(file.path());
+  EXPECT_EQ(h.end_time, uint64_t(time + 5));
+  EXPECT_EQ(h.scopes, 1u);
+  EXPECT_EQ(h.variables, constants.size() + 2);
+  EXPECT_EQ(h.handles, constants.size() + 1);
+  EXPECT_EQ(h.blocks, 1u);
+  EXPECT_EQ(h.timescale, -9);
+}
+
+// A small block bound splits the changes into many blocks, whose chains and
+// time tables are long enough to be compressed; the values at each block's
+// start come from the blocks before.
+TEST(FstWriter, ManyBlocksReadBackWhole) {
+  NotedFile file("fst_blocks_", 256);
+  uint32_t fast = file.variable("fast");
+  uint32_t slow = file.variable("slow");
+  uint32_t idle = file.variable("idle");
+  file.initial_value(fast, 'u');
+  file.initial_value(slow, 'u');
+  file.initial_value(idle, 'z');
+  const char cycle[] = "01xzwlh-";
+  for (int64_t t = 1; t <= 3000; ++t) {
+    file.change(t * 1000, fast, cycle[t % 8]);
+    if (t % 7 == 0) file.change(t * 1000, slow, cycle[(t / 7) % 8]);
+  }
+  file.close(3001000);
+  expect_read_back(file);
+
+  FstSummary h = read_fst_summary(file.path());
+  EXPECT_GT(h.blocks, 10u);
+  EXPECT_EQ(h.blocks, h.frames.size());
+  EXPECT_TRUE(h.blocks_fill_file);
+  EXPECT_EQ(h.end_time, 3001000u);
+  for (const FstFrame& frame : h.frames)
+    EXPECT_EQ(frame.values, file.values_before(int64_t(frame.start_time)))
+        << "block at " << frame.start_time;
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Names the runtime computes from the records: path names of processes and
+// instances, the IEEE 1164 logic type found through its package and
+// library, and the walk's refusal of broken records.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "elaborated_design.h"
+#include "ieee_types.h"
+#include "path_names.h"
+#include "processes.h"
+#include "rti_context.h"
+#include "sim_runtime.h"
+
+namespace {
+
+// The runtime keeps its names for the whole run, never freeing them; the
+// tests keep theirs reachable in the same way.
+TEST(PathNames, NameEveryProcessFromTheTop) {
+  elaborated_design();
+  std::vector<std::string> paths;
+  for (sim::Process* p : sim::processes()) {
+    p->path = sim::process_path(p);
+    paths.push_back(p->path);
+  }
+  const std::vector<std::string> expected = {
+      ".flipflop_tb(test).uut@flipflop(rtl).store",
+      ".flipflop_tb(test).uut@flipflop(rtl).P0",
+      ".flipflop_tb(test).uut@flipflop(rtl).P1",
+      ".flipflop_tb(test).simulate",
+  };
+  EXPECT_EQ(paths, expected);
+}
+
+TEST(PathNames, NameEveryInstanceFromTheTop) {
+  ElaboratedDesign d = elaborated_design();
+  static sim::Text paths[2];
+  sim::append_instance_path(paths[0], d.tb);
+  sim::append_instance_path(paths[1], d.ff);
+  EXPECT_STREQ(paths[0].c_str(), ".flipflop_tb(test)");
+  EXPECT_STREQ(paths[1].c_str(), ".flipflop_tb(test).uut@flipflop(rtl)");
+}
+
+TEST(IeeeType, IsTheTypeOfTheDesignsSignals) {
+  elaborated_design();
+  EXPECT_TRUE(sim::is_std_ulogic(work__flipflop_tb__ARCH__test__s_d__RTI.type));
+  // The same name and shape outside the package is another type.
+  constexpr sim_rtin_type_enum lookalike = {
+      .common = {.kind = SIM_RTIK_TYPE_E8}, .name = "std_ulogic", .nbr = 9};
+  EXPECT_FALSE(sim::is_std_ulogic(&lookalike.common));
+}
+
+// Where the package holding a type "std_ulogic" and its subtype sits. Each
+// case registers it in the second slot of a top of its own, behind a
+// package "standard" of "std", without elaborating the design.
+struct Placement {
+  const char* name;
+  uint8_t parent_kind;  // of the record above the package
+  const char* parent;
+  const char* package;
+  bool recognised;
+};
+
+void PrintTo(const Placement& p, std::ostream* os) {
+  *os << p.package << " under " << p.parent;
+}
+
+const Placement placements[] = {
+    {"StdLogic1164OfIeee", SIM_RTIK_LIBRARY, "ieee", "std_logic_1164", true},
+    {"StdLogic1164OfWork", SIM_RTIK_LIBRARY, "work", "std_logic_1164", false},
+    {"OtherOfIeee", SIM_RTIK_LIBRARY, "ieee", "other", false},
+    {"StdLogic1164UnderAPackageIeee", SIM_RTIK_PACKAGE, "ieee",
+     "std_logic_1164", false},
+};
+
+// The records of the test's own top; the placed package and its parent are
+// filled by each case.
+const sim_rti_head* package_slots[2];
+constexpr sim_rtin_block_filename no_design = {
+    .block = {.common = {.kind = SIM_RTIK_ARCHITECTURE, .depth = 1}}};
+constexpr sim_rtin_library std_library = {.common = {.kind = SIM_RTIK_LIBRARY},
+                                          .name = "std"};
+constexpr sim_rtin_block_filename standard = {
+    .block = {.common = {.kind = SIM_RTIK_PACKAGE},
+              .name = "standard",
+              .parent = &std_library.common}};
+constexpr sim_rtin_type_enum std_ulogic = {
+    .common = {.kind = SIM_RTIK_TYPE_E8}, .name = "std_ulogic", .nbr = 9};
+constexpr sim_rtin_subtype_scalar std_logic = {
+    .common = {.kind = SIM_RTIK_SUBTYPE_SCALAR},
+    .name = "std_logic",
+    .basetype = &std_ulogic.common};
+constexpr const sim_rti_head* logic_types[] = {&std_ulogic.common,
+                                               &std_logic.common, nullptr};
+sim_rtin_library package_parent;
+sim_rtin_block_filename package;
+
+class IeeeTypePlacement : public testing::TestWithParam<Placement> {};
+
+TEST_P(IeeeTypePlacement, IsRecognisedOnlyInStdLogic1164OfIeee) {
+  const Placement& p = GetParam();
+  package_parent = {.common = {.kind = p.parent_kind}, .name = p.parent};
+  package = {.block = {.common = {.kind = SIM_RTIK_PACKAGE},
+                       .name = p.package,
+                       .parent = &package_parent.common,
+                       .nbr_child = 2,
+                       .children = logic_types}};
+  __sim_rti_add_top(2, package_slots, &no_design.block.common, nullptr);
+  __sim_rti_add_package(&standard.block.common);
+  __sim_rti_add_package(&package.block.common);
+  EXPECT_EQ(sim::is_std_ulogic(&std_ulogic.common), p.recognised);
+  EXPECT_EQ(sim::is_std_ulogic(&std_logic.common), p.recognised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, IeeeTypePlacement,
+                         testing::ValuesIn(placements),
+                         [](const auto& test) { return test.param.name; });
+
+// Records that break the walk's rules end the run as an internal error.
+constexpr sim_rtin_block_filename entity = {
+    .block = {.common = {.kind = SIM_RTIK_ENTITY, .depth = 1},
+              .name = "ent"}};
+constexpr sim_rtin_block_filename architecture_at_8 = {
+    .block = {.common = {.kind = SIM_RTIK_ARCHITECTURE, .depth = 1},
+              .name = "arch",
+              .loc = 8,
+              .parent = &entity.block.common}};
+uint64_t instance_record[4];
+
+struct BrokenRecord {
+  const char* what;
+  void (*walk)();
+  const char* message;
+};
+
+const BrokenRecord broken_records[] = {
+    {"architecture with a loc",
+     [] { sim::parent_context({instance_record, &architecture_at_8.block}); },
+     "internal error: architecture arch has loc 8"},
+    {"object deeper than its context",
+     [] { sim::object_address({instance_record, &entity.block}, 2, 16); },
+     "internal error: object of depth 2 in block ent of depth 1"},
+    {"parent of an entity",
+     [] { sim::parent_context({instance_record, &entity.block}); },
+     "internal error: no parent context for record ent of kind 4"},
+};
+
+TEST(BrokenRecords, AreInternalErrorsThatFailTheRun) {
+  for (const BrokenRecord& r : broken_records) {
+    EXPECT_EXIT(
+        {
+          dup2(STDERR_FILENO, STDOUT_FILENO);  // the runtime reports on stdout
+          r.walk();
+        },
+        testing::ExitedWithCode(1),
+        std::string(":error: ") + r.message + "\n.*:error: simulation failed")
+        << r.what;
+  }
+}
+
+}  // namespace

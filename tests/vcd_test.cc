@@ -1,0 +1,462 @@
+// --vcd and --vcdgz, end to end: the dump of a run read back value by value,
+// dumps of runs cut short, the gzip form, bad files, and GTKWave's own
+// converters keeping every value.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "signals.h"
+#include "vcd_writer.h"
+#include "wave_layout.h"
+
+namespace {
+
+const std::string design = SIM_PROGRAM_DIR "/flipflop_tb";
+const std::string no_uut = SIM_STANDIN_DIR "/flipflop_tb_no_uut";
+const std::string program_error = SIM_STANDIN_DIR "/flipflop_tb_program_error";
+
+constexpr int64_t ns = 1000000;  // in femtoseconds, the design's resolution
+
+struct Change {
+  int64_t time;
+  char value;
+  bool operator==(const Change&) const = default;
+};
+
+using Changes = std::vector<Change>;
+// The changes of each variable, by its path: "flipflop_tb.uut.q".
+using Waveforms = std::map<std::string, Changes>;
+
+std::ostream& operator<<(std::ostream& out, const Change& c) {
+  return out << c.value << "@" << c.time;
+}
+
+// What a dump holds, read token by token; every fault of its syntax is a
+// test failure.
+struct Vcd {
+  std::map<std::string, std::string> header;  // "$date" to its text
+  std::vector<std::string> scopes;            // paths, in order
+  std::vector<std::string> variables;         // paths, in order
+  std::map<std::string, std::string> ids;     // path to identifier code
+  Waveforms waves;                            // by path
+};
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string gunzip_file(const std::string& path) {
+  gzFile in = gzopen(path.c_str(), "rb");
+  if (!in) return "";
+  std::string text;
+  char buffer[4096];
+  for (int n; (n = gzread(in, buffer, sizeof buffer)) > 0;)
+    text.append(buffer, n);
+  gzclose(in);
+  return text;
+}
+
+class VcdParser {
+ public:
+  explicit VcdParser(const std::string& text) : in_(text) {}
+
+  Vcd parse() {
+    const std::string& text = in_.str();
+    if (text.empty() || text.back() != '\n') {
+      ADD_FAILURE() << "dump empty or ended mid-line:\n" << text;
+      return {};
+    }
+    declarations();
+    values();
+    return vcd_;
+  }
+
+ private:
+  std::string next() {
+    std::string token;
+    in_ >> token;
+    return token;
+  }
+
+  // The tokens up to $end, joined by spaces.
+  std::string up_to_end() {
+    std::string text;
+    for (std::string t = next(); t != "$end"; t = next()) {
+      if (t.empty()) {
+        ADD_FAILURE() << "no $end";
+        break;
+      }
+      text += text.empty() ? t : " " + t;
+    }
+    return text;
+  }
+
+  std::string scope_path() const {
+    std::string path;
+    for (const std::string& s : open_scopes_)
+      path += path.empty() ? s : "." + s;
+    return path;
+  }
+
+  void declarations() {
+    for (std::string t = next(); t != "$enddefinitions"; t = next()) {
+      if (t.empty()) {
+        ADD_FAILURE() << "no $enddefinitions";
+        return;
+      }
+      if (t == "$scope") {
+        std::istringstream words(up_to_end());
+        std::string type, name;
+        words >> type >> name;
+        open_scopes_.push_back(name);
+        vcd_.scopes.push_back(scope_path());
+      } else if (t == "$upscope") {
+        up_to_end();
+        open_scopes_.pop_back();
+      } else if (t == "$var") {
+        std::istringstream words(up_to_end());
+        std::string type, size, id, name;
+        words >> type >> size >> id >> name;
+        EXPECT_EQ(size, "1") << name;
+        std::string path = scope_path() + "." + name;
+        vcd_.variables.push_back(path);
+        vcd_.ids[path] = id;
+        paths_[id].push_back(path);
+      } else {
+        vcd_.header[t] = up_to_end();
+      }
+    }
+    up_to_end();
+    EXPECT_TRUE(open_scopes_.empty()) << "scopes left open";
+  }
+
+  void values() {
+    int64_t time = -1;
+    for (std::string t = next(); !t.empty(); t = next()) {
+      if (t == "$dumpvars" || t == "$end") continue;
+      if (t[0] == '#') {
+        int64_t next_time = std::stoll(t.substr(1));
+        EXPECT_GT(next_time, time) << "time line " << t;
+        time = next_time;
+        continue;
+      }
+      auto variables = paths_.find(t.substr(1));
+      if (variables == paths_.end()) {
+        ADD_FAILURE() << "value of an undeclared variable: " << t;
+        continue;
+      }
+      EXPECT_GE(time, 0) << "value before the first time line: " << t;
+      for (const std::string& path : variables->second)
+        vcd_.waves[path].push_back({time, t[0]});
+    }
+  }
+
+  std::istringstream in_;
+  std::vector<std::string> open_scopes_;
+  std::map<std::string, std::vector<std::string>> paths_;  // by identifier
+  Vcd vcd_;
+};
+
+Vcd parse_vcd(const std::string& text) { return VcdParser(text).parse(); }
+
+// The testbench's own signals through a run; a port shares its actual's.
+const Changes s_d = {{0, 'u'}, {0, '0'}, {160 * ns, '1'}};
+const Changes s_e = {{0, 'u'},        {0, '0'},        {100 * ns, '1'},
+                     {110 * ns, '0'}, {210 * ns, '1'}, {220 * ns, '0'}};
+const Changes stays_u = {{0, 'u'}};
+// Each output changes three delta cycles after its edge, at the edge's time.
+const Changes s_q = {{0, 'u'}, {100 * ns, '0'}, {210 * ns, '1'}};
+const Changes q_n = {{0, 'u'}, {100 * ns, '1'}, {210 * ns, '0'}};
+
+const Waveforms design_run = {
+    {"flipflop_tb.s_d", s_d},       {"flipflop_tb.s_e", s_e},
+    {"flipflop_tb.s_q", s_q},       {"flipflop_tb.uut.d", s_d},
+    {"flipflop_tb.uut.e", s_e},     {"flipflop_tb.uut.q", s_q},
+    {"flipflop_tb.uut.q_n", q_n},   {"flipflop_tb.uut.state", s_q},
+};
+
+// With a stand-in uut nothing drives s_q, and uut has no scope.
+const Waveforms standin_run = {
+    {"flipflop_tb.s_d", s_d},
+    {"flipflop_tb.s_e", s_e},
+    {"flipflop_tb.s_q", stays_u},
+};
+
+// The changes of WAVES before time END.
+Waveforms before(const Waveforms& waves, int64_t end) {
+  Waveforms cut;
+  for (const auto& [path, changes] : waves)
+    for (const Change& c : changes)
+      if (c.time < end) cut[path].push_back(c);
+  return cut;
+}
+
+// A file of this test's own, removed first.
+std::string temporary(const std::string& suffix) {
+  const testing::TestInfo* test =
+      testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  std::string path = testing::TempDir() + "vcd_test_" + name + suffix;
+  std::remove(path.c_str());
+  return path;
+}
+
+// The dump of one run of PROGRAM with ARGS and --vcd, checked complete.
+struct DumpedRun {
+  ProgramRun run;
+  Vcd vcd;
+};
+
+DumpedRun dumped_run(const std::string& program,
+                     std::vector<std::string> args) {
+  std::string path = temporary(".vcd");
+  args.push_back("--vcd=" + path);
+  ProgramRun run = run_program(program, args);
+  return {run, parse_vcd(read_file(path))};
+}
+
+TEST(Vcd, IdentifierCodesCountFromTheExclamationMark) {
+  struct Case {
+    uint32_t code;
+    const char* id;
+  };
+  const Case cases[] = {{1, "!"},         {2, "\""},         {94, "~"},
+                        {95, "!!"},       {96, "\"!"},       {189, "!\""},
+                        {94 * 95, "~~"},  {94 * 95 + 1, "!!!"}};
+  for (const Case& c : cases) {
+    char id[sim::vcd_identifier_size];
+    EXPECT_EQ(std::string(id, sim::vcd_identifier(c.code, id)), c.id) << c.code;
+  }
+  char id[sim::vcd_identifier_size];
+  EXPECT_EQ(sim::vcd_identifier(UINT32_MAX, id), sim::vcd_identifier_size);
+}
+
+TEST(Vcd, HeaderNamesTheRunAndItsResolution) {
+  DumpedRun d = dumped_run(design, {});
+  EXPECT_EQ(d.run.status, 0);
+  EXPECT_EQ(d.run.output, "");
+  EXPECT_EQ(d.vcd.header["$timescale"], "1 fs");
+  EXPECT_EQ(d.vcd.header["$version"], "flipflop_tb simulation runtime");
+  // asctime's form: "Tue Jun  4 09:30:00 2024".
+  std::istringstream date(d.vcd.header["$date"]);
+  std::string day, month, clock, year;
+  int day_of_month = 0;
+  date >> day >> month >> day_of_month >> clock >> year;
+  EXPECT_EQ(day.size(), 3u);
+  EXPECT_EQ(month.size(), 3u);
+  EXPECT_TRUE(day_of_month >= 1 && day_of_month <= 31);
+  EXPECT_EQ(clock.size(), 8u);
+  EXPECT_EQ(year.size(), 4u);
+}
+
+TEST(Vcd, ScopesAndVariablesInTheOrderOfTheHierarchy) {
+  Vcd vcd = dumped_run(design, {}).vcd;
+  EXPECT_EQ(vcd.scopes,
+            (std::vector<std::string>{"flipflop_tb", "flipflop_tb.uut"}));
+  EXPECT_EQ(vcd.variables,
+            (std::vector<std::string>{
+                "flipflop_tb.s_d", "flipflop_tb.s_e", "flipflop_tb.s_q",
+                "flipflop_tb.uut.d", "flipflop_tb.uut.e", "flipflop_tb.uut.q",
+                "flipflop_tb.uut.q_n", "flipflop_tb.uut.state"}));
+}
+
+TEST(Vcd, PortsOnTheirActualsShareItsCode) {
+  std::map<std::string, std::string> ids = dumped_run(design, {}).vcd.ids;
+  EXPECT_EQ(ids["flipflop_tb.uut.d"], ids["flipflop_tb.s_d"]);
+  EXPECT_EQ(ids["flipflop_tb.uut.e"], ids["flipflop_tb.s_e"]);
+  EXPECT_EQ(ids["flipflop_tb.uut.q"], ids["flipflop_tb.s_q"]);
+  // Codes count from '!', one per signal.
+  EXPECT_EQ(ids["flipflop_tb.s_d"], "!");
+  EXPECT_EQ(ids["flipflop_tb.s_e"], "\"");
+  EXPECT_EQ(ids["flipflop_tb.s_q"], "#");
+  EXPECT_EQ(ids["flipflop_tb.uut.q_n"], "$");
+  EXPECT_EQ(ids["flipflop_tb.uut.state"], "%");
+}
+
+TEST(Vcd, EveryChangeOfARunAtItsTime) {
+  EXPECT_EQ(dumped_run(design, {}).vcd.waves, design_run);
+}
+
+// Runs that end early leave a complete dump of what happened before.
+struct CutRun {
+  const char* name;
+  std::string program;
+  std::vector<std::string> args;
+  int status;
+  const char* ended_by;  // in the output
+  Waveforms run;
+  int64_t end;  // the changes before this time are in the dump
+};
+
+const CutRun cut_runs[] = {
+    {"StopTime", design, {"--stop-time=150ns"}, 0,
+     "simulation stopped by --stop-time @150ns", design_run, 150 * ns},
+    // The check at 110 ns stops the run before s_e takes '0'.
+    {"AssertionStop", no_uut, {"--assert-level=error"}, 1,
+     "@110ns:(assertion error)", standin_run, 110 * ns},
+    {"ProgramError", program_error, {}, 1, "error: unknown error code 1",
+     standin_run, 150 * ns},
+};
+
+void PrintTo(const CutRun& c, std::ostream* out) { *out << c.name; }
+
+class VcdCut : public testing::TestWithParam<CutRun> {};
+
+TEST_P(VcdCut, DumpIsCompleteUpToTheEnd) {
+  const CutRun& c = GetParam();
+  DumpedRun d = dumped_run(c.program, c.args);
+  EXPECT_EQ(d.run.status, c.status) << d.run.output;
+  EXPECT_NE(d.run.output.find(c.ended_by), std::string::npos) << d.run.output;
+  EXPECT_EQ(d.vcd.waves, before(c.run, c.end));
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, VcdCut, testing::ValuesIn(cut_runs),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(Vcd, NoRunDumpsTheValuesOfElaboration) {
+  Waveforms elaborated;
+  for (const auto& [path, changes] : design_run) elaborated[path] = stays_u;
+  EXPECT_EQ(dumped_run(design, {"--no-run"}).vcd.waves, elaborated);
+}
+
+TEST(Vcd, ToStandardOutput) {
+  ProgramRun run = run_program(design, {"--vcd=-"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(parse_vcd(run.output).waves, design_run);
+}
+
+std::string without_date(std::string text) {
+  size_t date = text.find("$date");
+  size_t end = text.find("$end", date);
+  if (date != std::string::npos && end != std::string::npos)
+    text.erase(date, end - date);
+  return text;
+}
+
+TEST(Vcd, GzipHoldsTheSameTextBesideThePlainDump) {
+  std::string plain = temporary(".vcd");
+  std::string gzipped = temporary(".vcd.gz");
+  ProgramRun run =
+      run_program(design, {"--vcd=" + plain, "--vcdgz=" + gzipped});
+  EXPECT_EQ(run.status, 0);
+  std::string text = read_file(plain);
+  EXPECT_EQ(parse_vcd(text).waves, design_run);
+  EXPECT_EQ(without_date(gunzip_file(gzipped)), without_date(text));
+}
+
+// A file that held more before holds the new dump alone.
+TEST(Vcd, ReplacesALongerFile) {
+  std::string plain = temporary(".vcd");
+  std::string gzipped = temporary(".vcd.gz");
+  for (const std::string& path : {plain, gzipped})
+    std::ofstream(path) << std::string(1 << 20, 'x');
+  ProgramRun run =
+      run_program(design, {"--vcd=" + plain, "--vcdgz=" + gzipped});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(parse_vcd(read_file(plain)).waves, design_run);
+  // The gzip trailer ends the file: its last four bytes count the text.
+  std::string compressed = read_file(gzipped);
+  ASSERT_GE(compressed.size(), 4u);
+  uint32_t text_size;
+  std::memcpy(&text_size, compressed.data() + compressed.size() - 4, 4);
+  EXPECT_EQ(text_size, gunzip_file(gzipped).size());
+}
+
+struct BadFile {
+  const char* name;
+  std::string option;
+  std::string error;  // the one line printed
+};
+
+const BadFile bad_files[] = {
+    {"Empty", "--vcd=", "flipflop_tb:error: bad value '' for option --vcd"},
+    {"NoDirectory", "--vcd=/nonexistent/dir/x.vcd",
+     "flipflop_tb:error: cannot open /nonexistent/dir/x.vcd: No such file or "
+     "directory"},
+    {"GzipNoDirectory", "--vcdgz=/nonexistent/dir/x.vcd.gz",
+     "flipflop_tb:error: cannot open /nonexistent/dir/x.vcd.gz: No such file "
+     "or directory"},
+    {"DeviceFull", "--vcd=/dev/full",
+     "flipflop_tb:error: cannot write /dev/full: No space left on device"},
+};
+
+void PrintTo(const BadFile& b, std::ostream* out) { *out << b.option; }
+
+class VcdBadFile : public testing::TestWithParam<BadFile> {};
+
+TEST_P(VcdBadFile, OneErrorLine) {
+  const BadFile& b = GetParam();
+  ProgramRun run = run_program(design, {b.option});
+  EXPECT_EQ(run.output, b.error + "\n");
+  EXPECT_EQ(run.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VcdBadFile, testing::ValuesIn(bad_files),
+                         [](const auto& test) { return test.param.name; });
+
+// GTKWave's converters, found on the PATH; missing tools fail the test.
+ProgramRun gtkwave_tool(const std::vector<std::string>& args) {
+  return run_program("/usr/bin/env", args);
+}
+
+TEST(Vcd, GtkwaveConvertersKeepEveryValue) {
+  std::string vcd = temporary(".vcd");
+  std::string fst = temporary(".fst");
+  ASSERT_EQ(run_program(design, {"--vcd=" + vcd}).status, 0);
+  ProgramRun to_fst = gtkwave_tool({"vcd2fst", vcd, fst});
+  ASSERT_EQ(to_fst.status, 0) << "vcd2fst (Debian package gtkwave)\n"
+                              << to_fst.output;
+  ProgramRun back = gtkwave_tool({"fst2vcd", fst});
+  ASSERT_EQ(back.status, 0) << "fst2vcd (Debian package gtkwave)\n"
+                            << back.output;
+  EXPECT_EQ(parse_vcd(back.output).waves, parse_vcd(read_file(vcd)).waves);
+}
+
+// The writer's characters for all nine std_logic values, one change each,
+// survive GTKWave's converters.
+TEST(Vcd, GtkwaveConvertersKeepAllNineValues) {
+  std::string vcd = temporary(".vcd");
+  std::string fst = temporary(".fst");
+  uint8_t value = 0;  // 'U'
+  sim::Signal signal{};
+  signal.pub.value_ptr = &value;
+  // Static, as the runtime's own: their arrays are never freed.
+  static sim::WaveLayout layout;
+  layout.entries.push({.kind = sim::WaveEntry::scope, .name = "top"});
+  layout.entries.push(
+      {.kind = sim::WaveEntry::variable, .code = 1, .name = "v"});
+  layout.entries.push({.kind = sim::WaveEntry::upscope});
+  layout.signals.push(&signal);
+  static sim::VcdWriter writer;
+  writer.open(vcd.c_str(), false);
+  writer.write_header(layout);
+  writer.write_initial_values(layout);
+  const char nine[] = "ux01zwlh-";  // by code, 'U' to '-'
+  Changes written = {{0, 'u'}};
+  for (uint8_t v = 1; v < 9; ++v) {
+    writer.write_change(v * ns, 1, v);
+    written.push_back({v * ns, nine[v]});
+  }
+  writer.close();
+  EXPECT_EQ(parse_vcd(read_file(vcd)).waves, (Waveforms{{"top.v", written}}));
+  ASSERT_EQ(gtkwave_tool({"vcd2fst", vcd, fst}).status, 0);
+  ProgramRun back = gtkwave_tool({"fst2vcd", fst});
+  ASSERT_EQ(back.status, 0);
+  EXPECT_EQ(parse_vcd(back.output).waves, (Waveforms{{"top.v", written}}));
+}
+
+}  // namespace
