@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
+#include "local_date.h"
 #include "run_end.h"
 
 namespace sim {
@@ -166,16 +166,6 @@ uint32_t open_block(Vec<uint8_t>& out, BlockType type) {
 // The length counts itself and the payload, not the type byte.
 void close_block(Vec<uint8_t>& out, uint32_t length_at) {
   patch_u64(out, length_at, out.count - length_at);
-}
-
-// The local date and time as asctime writes it, without its newline:
-// "Tue Jun  4 09:30:00 2024".
-void local_date(char* text, size_t size) {
-  std::time_t now = std::time(nullptr);
-  std::tm local;
-  if (!localtime_r(&now, &local) ||
-      !std::strftime(text, size, "%a %b %e %H:%M:%S %Y", &local))
-    *text = '\0';
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "vcd_writer.h"
 
 #include <charconv>
-#include <ctime>
 #include <initializer_list>
 
+#include "local_date.h"
 #include "messages.h"
 #include "signals.h"
 #include "time_units.h"
@@ -16,18 +16,6 @@ void write_line(OutputFile& file, std::initializer_list<const char*> parts) {
   for (const char* part : parts) file.write(part);
   file.write("\n", 1);
 }
-
-// The local date and time now, as asctime writes it:
-// "Tue Jun  4 09:30:00 2024".
-struct LocalDate {
-  char text[32] = "";
-  LocalDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm local;
-    if (localtime_r(&now, &local))
-      std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &local);
-  }
-};
 
 }  // namespace
 
@@ -44,7 +32,9 @@ size_t vcd_identifier(uint32_t code, char* buffer) {
 }
 
 void VcdWriter::write_header(const WaveLayout& layout) {
-  write_line(file_, {"$date ", LocalDate().text, " $end"});
+  char date[32];
+  local_date(date, sizeof date);
+  write_line(file_, {"$date ", date, " $end"});
   write_line(file_, {"$version ", program_name(), " simulation runtime $end"});
   write_line(file_, {"$timescale ", resolution_timescale(), " $end"});
   for (const WaveEntry& e : layout.entries) {
