@@ -15,11 +15,13 @@ quietly = output=$$($(1) 2>&1) || { printf '%s\n' "$$output"; exit 1; }
 .PHONY: run test bench clean
 
 run:
+	@tools/install_packages.sh run
 	@$(call quietly,$(CONFIGURE))
 	@$(call quietly,$(BUILD) --target flipflop_tb)
 	@$(BUILD_DIR)/flipflop_tb $(ARGS)
 
 test:
+	@tools/install_packages.sh test
 	$(CONFIGURE)
 	$(BUILD)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error \
