@@ -1,10 +1,6 @@
 // --dump-rti: every run-time information record reachable from the package
 // list and from the top, one line each, indented by nesting. Records are read
 // only through the shapes their kinds have.
-#include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -13,56 +9,20 @@
 #include "options.h"
 #include "rti_context.h"
 #include "sim_rti_top.h"
-#include "vec.h"
+#include "text.h"
 
 namespace sim {
 
 namespace {
 
-// One line of the dump, built piece by piece.
-class Line {
- public:
-  Line() = default;
-  Line(const Line&) = delete;
-  Line& operator=(const Line&) = delete;
-  ~Line() { std::free(chars_.items); }
-
-  void text(const char* piece) {
-    chars_.append(piece, uint32_t(std::strlen(piece)));
-  }
-  // Numbers and short fields.
-  [[gnu::format(printf, 2, 3)]] void format(const char* format, ...) {
-    char piece[64];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(piece, sizeof piece, format, args);
-    va_end(args);
-    text(piece);
-  }
-  void quoted(const char* name) {
-    text("\"");
-    text(name);
-    text("\"");
-  }
-  void indent(int level) {
-    for (int i = 0; i < level * 2; ++i) chars_.push(' ');
-  }
-  void print() {
-    chars_.push('\0');
-    print_line("%s", chars_.items);
-    chars_.clear();
-  }
-
- private:
-  Vec<char> chars_;
-};
+void quoted(Text& line, const char* name) { line << "\"" << name << "\""; }
 
 template <class Shape>
 const Shape& as(const sim_rti_head* rti) {
   return *reinterpret_cast<const Shape*>(rti);
 }
 
-using Fields = void (*)(Line&, const sim_rti_head*);
+using Fields = void (*)(Text&, const sim_rti_head*);
 
 // How a record of a kind is laid out: its fields after the name and depth,
 // and whether it has a child array.
@@ -77,91 +37,98 @@ struct Kind {
 };
 
 const Kind* kind_of(const sim_rti_head* rti);
-void kind_label(Line& line, const sim_rti_head* rti);
+void kind_label(Text& line, const sim_rti_head* rti);
 
 // `kind "name"` of a record another one points at.
-void reference(Line& line, const sim_rti_head* rti) {
-  if (!rti) return line.text("none");
+void reference(Text& line, const sim_rti_head* rti) {
+  if (!rti) {
+    line << "none";
+    return;
+  }
   kind_label(line, rti);
   if (kind_of(rti)->shape) {
-    line.text(" ");
-    line.quoted(rti_name(rti));
+    line << " ";
+    quoted(line, rti_name(rti));
   }
 }
 
 // `"name"` of a type record, or its kind when its shape is not known.
-void type_name(Line& line, const sim_rti_head* rti) {
-  if (!rti) return line.text("none");
+void type_name(Text& line, const sim_rti_head* rti) {
+  if (!rti) {
+    line << "none";
+    return;
+  }
   if (!kind_of(rti)->shape) return kind_label(line, rti);
-  line.quoted(rti_name(rti));
+  quoted(line, rti_name(rti));
 }
 
-void position(Line& line, uint64_t loc, uint32_t linecol) {
-  line.format(" loc=0x%llx line=%u col=%u", static_cast<unsigned long long>(loc),
-              sim_linecol_line(linecol), sim_linecol_col(linecol));
+void position(Text& line, uint64_t loc, uint32_t linecol) {
+  line.format(" loc=0x%llx line=%u col=%u",
+              static_cast<unsigned long long>(loc), sim_linecol_line(linecol),
+              sim_linecol_col(linecol));
 }
 
-void no_fields(Line&, const sim_rti_head*) {}
+void no_fields(Text&, const sim_rti_head*) {}
 
-void block_fields(Line& line, const sim_rti_head* rti) {
+void block_fields(Text& line, const sim_rti_head* rti) {
   auto& block = as<sim_rtin_block>(rti);
   position(line, block.loc, block.linecol);
-  line.text(" parent=");
+  line << " parent=";
   reference(line, block.parent);
   line.format(" children=%u", block.nbr_child);
 }
 
-void unit_fields(Line& line, const sim_rti_head* rti) {
+void unit_fields(Text& line, const sim_rti_head* rti) {
   block_fields(line, rti);
-  line.text(" filename=");
-  line.quoted(as<sim_rtin_block_filename>(rti).filename);
+  line << " filename=";
+  quoted(line, as<sim_rtin_block_filename>(rti).filename);
 }
 
-void object_fields(Line& line, const sim_rti_head* rti) {
+void object_fields(Text& line, const sim_rti_head* rti) {
   auto& object = as<sim_rtin_object>(rti);
   position(line, object.loc, object.linecol);
   line.format(" mode=0x%02x type=", object.common.mode);
   type_name(line, object.type);
 }
 
-void instance_fields(Line& line, const sim_rti_head* rti) {
+void instance_fields(Text& line, const sim_rti_head* rti) {
   auto& instance = as<sim_rtin_instance>(rti);
   position(line, instance.loc, instance.linecol);
-  line.text(" parent=");
+  line << " parent=";
   reference(line, instance.parent);
-  line.text(" unit=");
+  line << " unit=";
   reference(line, instance.instance);
 }
 
-void enum_fields(Line& line, const sim_rti_head* rti) {
+void enum_fields(Text& line, const sim_rti_head* rti) {
   auto& type = as<sim_rtin_type_enum>(rti);
   line.format(" literals=%u:", type.nbr);
   for (uint32_t i = 0; i < type.nbr; ++i) {
-    line.text(" ");
-    line.text(type.names[i]);
+    line << " ";
+    line << type.names[i];
   }
 }
 
 // A literal of TYPE by its position, the position itself when out of range.
-void literal(Line& line, const sim_rtin_type_enum& type, uint8_t position) {
+void literal(Text& line, const sim_rtin_type_enum& type, uint8_t position) {
   if (position < type.nbr)
-    line.text(type.names[position]);
+    line << type.names[position];
   else
     line.format("%u", position);
 }
 
-void subtype_fields(Line& line, const sim_rti_head* rti) {
+void subtype_fields(Text& line, const sim_rti_head* rti) {
   auto& subtype = as<sim_rtin_subtype_scalar>(rti);
-  line.text(" base=");
+  line << " base=";
   type_name(line, subtype.basetype);
   if (!subtype.range || !subtype.basetype ||
       subtype.basetype->kind != SIM_RTIK_TYPE_E8)
     return;
   auto& base = as<sim_rtin_type_enum>(subtype.basetype);
   auto* range = static_cast<const sim_range_e8*>(subtype.range);
-  line.text(" range=");
+  line << " range=";
   literal(line, base, range->left);
-  line.text(range->dir == SIM_DIR_DOWNTO ? " downto " : " to ");
+  line << (range->dir == SIM_DIR_DOWNTO ? " downto " : " to ");
   literal(line, base, range->right);
 }
 
@@ -243,9 +210,9 @@ const Kind* kind_of(const sim_rti_head* rti) {
   return rti->kind < std::size(kinds) ? &kinds[rti->kind] : &unknown_kind;
 }
 
-void kind_label(Line& line, const sim_rti_head* rti) {
+void kind_label(Text& line, const sim_rti_head* rti) {
   if (const char* name = kind_of(rti)->name)
-    line.text(name);
+    line << name;
   else
     line.format("kind %u", rti->kind);
 }
@@ -268,15 +235,16 @@ class Dumper {
 
  private:
   void record(const sim_rti_head* rti, int level) {
-    line_.indent(level);
+    for (int i = 0; i < level; ++i) line_ << "  ";
     kind_label(line_, rti);
     if (const Shape* shape = kind_of(rti)->shape) {
-      line_.text(" ");
-      line_.quoted(rti_name(rti));
+      line_ << " ";
+      quoted(line_, rti_name(rti));
       line_.format(" depth=%u", rti->depth);
       shape->fields(line_, rti);
     }
-    line_.print();
+    print_line("%s", line_.c_str());
+    line_.clear();
   }
 
   // A record and everything below it. STORAGE is the context of the
@@ -286,10 +254,12 @@ class Dumper {
       return instance(as<sim_rtin_instance>(rti), level, storage);
     record(rti, level);
     const Shape* shape = kind_of(rti)->shape;
-    if (shape && shape->has_children) children(as_block(rti), level + 1, storage);
+    if (shape && shape->has_children)
+      children(as_block(rti), level + 1, storage);
   }
 
-  void children(const sim_rtin_block* block, int level, const Context* storage) {
+  void children(const sim_rtin_block* block, int level,
+                const Context* storage) {
     for (uint32_t i = 0; i < block->nbr_child; ++i)
       tree(block->children[i], level, storage);
   }
@@ -314,7 +284,7 @@ class Dumper {
     tree(&architecture.block->common, level + 1, &architecture);
   }
 
-  Line line_;
+  Text line_;  // the line being built
 };
 
 void start() {

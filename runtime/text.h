@@ -20,6 +20,8 @@ class Text {
     chars_.push('\0');
     return *this;
   }
+  // Appends a number or a short field, at most 63 characters.
+  [[gnu::format(printf, 2, 3)]] Text& format(const char* format, ...);
   const char* c_str() const { return chars_.empty() ? "" : chars_.items; }
   void clear() { chars_.clear(); }
   // Hands the text over; the caller keeps it for the rest of the run.
