@@ -114,8 +114,8 @@ std::optional<int> parse_pairs(std::string_view argument) {
   if (!argument.starts_with(kOption)) return std::nullopt;
   argument.remove_prefix(kOption.size());
   int pairs = 0;
-  const auto [end, error] =
-      std::from_chars(argument.data(), argument.data() + argument.size(), pairs);
+  const auto [end, error] = std::from_chars(
+      argument.data(), argument.data() + argument.size(), pairs);
   if (error != std::errc{} || end != argument.data() + argument.size() ||
       pairs < 1)
     return std::nullopt;

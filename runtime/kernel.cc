@@ -14,9 +14,10 @@ constinit sim_time now = 0;
 constinit uint32_t delta = 0;
 constinit uint64_t cycles = 0;
 constinit uint64_t delta_cycles = 0;
-constinit Vec<Signal*> pending;    // assigned since the last update
-constinit Vec<Signal*> flagged;    // updated in the current cycle
-constinit Vec<Process*> runnable;  // resumed in the current cycle, in resume order
+constinit Vec<Signal*> pending;  // assigned since the last update
+constinit Vec<Signal*> flagged;  // updated in the current cycle
+constinit Vec<Process*>
+    runnable;  // resumed in the current cycle, in resume order
 constinit TimeoutQueue timeouts;
 constinit Vec<SignalObserver> signal_observers;
 constinit Vec<ProcessObserver> process_observers;

@@ -19,8 +19,8 @@ struct Keyword {
 };
 
 constexpr Keyword severity_levels[] = {
-    {"note", SIM_SEVERITY_NOTE},       {"warning", SIM_SEVERITY_WARNING},
-    {"error", SIM_SEVERITY_ERROR},     {"failure", SIM_SEVERITY_FAILURE},
+    {"note", SIM_SEVERITY_NOTE},        {"warning", SIM_SEVERITY_WARNING},
+    {"error", SIM_SEVERITY_ERROR},      {"failure", SIM_SEVERITY_FAILURE},
     {"none", SIM_SEVERITY_FAILURE + 1},
 };
 
@@ -165,8 +165,7 @@ constexpr Option option_table[] = {
      "port (default port)",
      nullptr},
     {"--dump-rti", Value::none, nullptr, dump_rti,
-     "show every run-time information record before the simulation",
-     nullptr},
+     "show every run-time information record before the simulation", nullptr},
     {"--trace-processes", Value::none, nullptr, trace_processes,
      "show each process call", nullptr},
     {"--trace-signals", Value::none, nullptr, trace_signals,

@@ -27,7 +27,7 @@ struct Options {
   bool trace_processes = false;
   bool trace_signals = false;
   bool stats = false;
-  const char* vcd_file = nullptr;    // "-" for standard output
+  const char* vcd_file = nullptr;  // "-" for standard output
   const char* vcdgz_file = nullptr;
   const char* fst_file = nullptr;
   Vec<const char*> generics;  // each "NAME=VALUE" of a -g option

@@ -31,7 +31,7 @@ class OutputFile {
   [[noreturn]] void fail(const char* doing);
 
   int fd_ = -1;
-  void* gz_ = nullptr;  // the zlib stream of a gzip file
+  void* gz_ = nullptr;         // the zlib stream of a gzip file
   bool cut_at_close_ = false;  // a regular file: its old tail is cut off
   const char* path_ = nullptr;
   uint64_t written_ = 0;

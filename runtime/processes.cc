@@ -75,6 +75,8 @@ void __sim_process_wait_timeout(sim_time delay, const char* filename,
   schedule_timeout(p, delay);
 }
 
-void __sim_process_wait_exit(void) { waiting_process("final wait")->ended = true; }
+void __sim_process_wait_exit(void) {
+  waiting_process("final wait")->ended = true;
+}
 
 }  // extern "C"

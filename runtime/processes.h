@@ -8,13 +8,13 @@ namespace sim {
 
 struct Process {
   sim_process_body body;
-  void* instance;            // the body's argument
-  const sim_rti_head* rti;   // with `area`, the process's context
+  void* instance;           // the body's argument
+  const sim_rti_head* rti;  // with `area`, the process's context
   void* area;
   bool sensitized;
-  bool ended;                // after its final wait
-  bool queued;               // on the kernel's list to run in this cycle
-  const char* path;          // its path name, once a trace has asked for it
+  bool ended;        // after its final wait
+  bool queued;       // on the kernel's list to run in this cycle
+  const char* path;  // its path name, once a trace has asked for it
 };
 
 // Every process, in registration order.

@@ -55,7 +55,9 @@ bool instance_context(Context parent, const sim_rtin_instance* statement,
   return true;
 }
 
-Context process_context(const Process* p) { return {p->area, as_block(p->rti)}; }
+Context process_context(const Process* p) {
+  return {p->area, as_block(p->rti)};
+}
 
 const char* context_filename(Context c) {
   while (!has_filename(c.block->common.kind)) c = parent_context(c);
@@ -68,7 +70,8 @@ Context record_context(const void* record) {
 
 bool enclosing_instance(const void* record, Context* parent,
                         const sim_rtin_instance** statement) {
-  const sim_link_pair* link = static_cast<const sim_instance_head*>(record)->parent;
+  const sim_link_pair* link =
+      static_cast<const sim_instance_head*>(record)->parent;
   if (!link) return false;
   *statement = link->statement;
   *parent = {reinterpret_cast<const char*>(link) - link->statement->loc,

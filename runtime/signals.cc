@@ -19,9 +19,12 @@ constinit uint8_t next_mode = 0;
 
 uint8_t initial_has_active(uint8_t mode) {
   switch (options.activity) {
-    case Activity::all: return 1;
-    case Activity::none: return 0;
-    case Activity::min: break;
+    case Activity::all:
+      return 1;
+    case Activity::none:
+      return 0;
+    case Activity::min:
+      break;
   }
   return (mode & sim_rti_signal_has_active) ? 1 : 0;
 }
@@ -87,7 +90,8 @@ sim_signal* __sim_create_signal_e8(uint8_t* value, sim_resolver resolver,
   s->pub.driving_value.e8 = *value;
   s->pub.last_value.e8 = *value;
   s->pub.mode = next_mode & sim_rti_signal_mode_mask;
-  s->pub.kind = (next_mode & sim_rti_signal_kind_mask) / sim_rti_signal_kind_offset;
+  s->pub.kind =
+      (next_mode & sim_rti_signal_kind_mask) / sim_rti_signal_kind_offset;
   s->pub.has_active = initial_has_active(next_mode);
   s->resolver = resolver;
   s->resolver_data = data;

@@ -23,7 +23,8 @@ timespec now() {
 }
 
 double seconds(const timespec& from, const timespec& to) {
-  return double(to.tv_sec - from.tv_sec) + double(to.tv_nsec - from.tv_nsec) / 1e9;
+  return double(to.tv_sec - from.tv_sec) +
+         double(to.tv_nsec - from.tv_nsec) / 1e9;
 }
 
 void count_call(const Process*) { ++process_calls; }

@@ -37,13 +37,13 @@ class LayoutBuilder final : public HierarchyVisitor {
       layout_.signals.push(s);
       s->wave_code = layout_.signals.count;
     }
-    layout_.entries.push({.kind = WaveEntry::variable,
-                          .direction = uint8_t(decl->common.mode &
-                                               sim_rti_signal_mode_mask),
-                          .alias = alias,
-                          .code = s->wave_code,
-                          .name = decl->name,
-                          .type = decl->type});
+    layout_.entries.push(
+        {.kind = WaveEntry::variable,
+         .direction = uint8_t(decl->common.mode & sim_rti_signal_mode_mask),
+         .alias = alias,
+         .code = s->wave_code,
+         .name = decl->name,
+         .type = decl->type});
   }
 
  private:

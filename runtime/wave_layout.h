@@ -19,9 +19,9 @@ struct WaveEntry {
   uint8_t direction = 0;  // variable: its record's mode (sim_rti_signal_mode_*)
   bool alias = false;     // variable: a port on the signal of an earlier entry
   uint32_t code = 0;      // variable: its signal's number, from 1
-  const char* name = nullptr;  // scope: the instance label (the top: its
-                               // entity); variable: the declared name
-  const char* entity = nullptr;        // scope: the instance's entity
+  const char* name = nullptr;    // scope: the instance label (the top: its
+                                 // entity); variable: the declared name
+  const char* entity = nullptr;  // scope: the instance's entity
   const char* architecture = nullptr;  // scope: its architecture
   const sim_rti_head* type = nullptr;  // variable: its record's type
 };

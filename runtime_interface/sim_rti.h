@@ -87,8 +87,8 @@ inline constexpr uint8_t sim_rti_signal_has_active = 0x40;
 inline constexpr uint8_t sim_rti_type_complex = 0;
 inline constexpr uint8_t sim_rti_type_complex_mask = 1 << sim_rti_type_complex;
 inline constexpr uint8_t sim_rti_type_anonymous = 1;
-inline constexpr uint8_t sim_rti_type_anonymous_mask = 1
-                                                       << sim_rti_type_anonymous;
+inline constexpr uint8_t sim_rti_type_anonymous_mask =
+    1 << sim_rti_type_anonymous;
 
 // Every field of a record shape defaults to zero, so a record names only the
 // fields it sets, and its padding stays zero.

@@ -71,8 +71,11 @@ const TreeCase tree_cases[] = {
     // The tree, then a run that prints nothing.
     {"BeforeTheRun", design, {"--disp-tree"}, everything, 0},
     {"NoUut", no_uut, {"--disp-tree", "--no-run"}, everything_but_uut, 0},
-    {"BadDepth", design, {"--disp-tree=all", "--no-run"},
-     "flipflop_tb:error: bad value 'all' for option --disp-tree\n", 1},
+    {"BadDepth",
+     design,
+     {"--disp-tree=all", "--no-run"},
+     "flipflop_tb:error: bad value 'all' for option --disp-tree\n",
+     1},
 };
 
 void PrintTo(const TreeCase& c, std::ostream* out) { *out << c.name; }
@@ -194,8 +197,8 @@ void expect_records(const std::string& output,
 TEST(DumpRti, ShowsEveryRecordOnceUnderItsParent) {
   ProgramRun run = run_program(design, {"--dump-rti", "--no-run"});
   EXPECT_EQ(run.status, 0);
-  expect_records(run.output, {std::begin(design_records),
-                              std::end(design_records)});
+  expect_records(run.output,
+                 {std::begin(design_records), std::end(design_records)});
 }
 
 // Without an instance record, uut shows the entity it names and no

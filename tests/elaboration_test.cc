@@ -1,10 +1,11 @@
 // What elaboration leaves in the runtime and in the two instance records.
+#include "elaboration.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "elaborated_design.h"
-#include "elaboration.h"
 #include "options.h"
 #include "processes.h"
 #include "signals.h"
@@ -26,7 +27,8 @@ bool all_zero(const void* p, size_t n) {
 TEST(Elaboration, RegistersTheTopAndBothPackagesOnce) {
   ElaboratedDesign d = elaborated_design();
   EXPECT_EQ(sim_rti_top.common.kind, SIM_RTIK_TOP);
-  EXPECT_EQ(sim_rti_top.parent, &work__flipflop_tb__ARCH__test__RTI.block.common);
+  EXPECT_EQ(sim_rti_top.parent,
+            &work__flipflop_tb__ARCH__test__RTI.block.common);
   EXPECT_EQ(sim_rti_top_instance, d.tb);
   EXPECT_EQ(max_top_pkg, 2u);
   ASSERT_EQ(sim_rti_top.nbr_child, 2u);
@@ -86,7 +88,8 @@ TEST(Elaboration, FillsTheFlipflopRecord) {
   EXPECT_EQ(work__flipflop__LASTARCH__INSTSIZE, sizeof(flipflop_record));
   EXPECT_EQ(work__flipflop__ARCH__rtl__INSTSIZE, sizeof(flipflop_record));
   EXPECT_EQ(work__flipflop_tb__LASTARCH__INSTSIZE, sizeof(flipflop_tb_record));
-  EXPECT_EQ(work__flipflop_tb__ARCH__test__INSTSIZE, sizeof(flipflop_tb_record));
+  EXPECT_EQ(work__flipflop_tb__ARCH__test__INSTSIZE,
+            sizeof(flipflop_tb_record));
 }
 
 TEST(Elaboration, CreatesTheSignalsInOrderWithTheirModesAndOneDriverEach) {
@@ -131,15 +134,16 @@ TEST(Elaboration, RegistersTheFourProcessesInOrderWithTheirSensitivity) {
     const void* area;
     bool sensitized;
   } expected[] = {
-      {work__flipflop__ARCH__rtl__store__PROC, &work__flipflop__ARCH__rtl__store__RTI,
-       d.ff, &d.ff->store_state_slot, true},
-      {work__flipflop__ARCH__rtl__P0__PROC, &work__flipflop__ARCH__rtl__P0__RTI, d.ff,
-       &d.ff->p0_q_slot, true},
-      {work__flipflop__ARCH__rtl__P1__PROC, &work__flipflop__ARCH__rtl__P1__RTI, d.ff,
-       &d.ff->p1_q_n_slot, true},
+      {work__flipflop__ARCH__rtl__store__PROC,
+       &work__flipflop__ARCH__rtl__store__RTI, d.ff, &d.ff->store_state_slot,
+       true},
+      {work__flipflop__ARCH__rtl__P0__PROC, &work__flipflop__ARCH__rtl__P0__RTI,
+       d.ff, &d.ff->p0_q_slot, true},
+      {work__flipflop__ARCH__rtl__P1__PROC, &work__flipflop__ARCH__rtl__P1__RTI,
+       d.ff, &d.ff->p1_q_n_slot, true},
       {work__flipflop_tb__ARCH__test__simulate__PROC,
-       &work__flipflop_tb__ARCH__test__simulate__RTI, d.tb, &d.tb->simulate_state,
-       false},
+       &work__flipflop_tb__ARCH__test__simulate__RTI, d.tb,
+       &d.tb->simulate_state, false},
   };
   for (uint32_t i = 0; i < 4; ++i) {
     EXPECT_EQ(p[i]->body, expected[i].body) << i;

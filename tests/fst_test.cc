@@ -3,7 +3,6 @@
 // header right however the run ends; a file that cannot be written is bad
 // input.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,14 +26,30 @@ struct CutRun {
 };
 
 const CutRun runs[] = {
-    {"Whole", SIM_PROGRAM_DIR "/flipflop_tb", {}, 0, 320 * ns,
+    {"Whole",
+     SIM_PROGRAM_DIR "/flipflop_tb",
+     {},
+     0,
+     320 * ns,
      {{0, 'u'}, {100 * ns, '0'}, {210 * ns, '1'}}},
-    {"StopTime", SIM_PROGRAM_DIR "/flipflop_tb", {"--stop-time=150ns"}, 0,
-     150 * ns, {{0, 'u'}, {100 * ns, '0'}}},
-    {"AssertionStop", SIM_STANDIN_DIR "/flipflop_tb_no_uut",
-     {"--assert-level=error"}, 1, 110 * ns, {{0, 'u'}}},
-    {"ProgramError", SIM_STANDIN_DIR "/flipflop_tb_program_error", {}, 1,
-     150 * ns, {{0, 'u'}}},
+    {"StopTime",
+     SIM_PROGRAM_DIR "/flipflop_tb",
+     {"--stop-time=150ns"},
+     0,
+     150 * ns,
+     {{0, 'u'}, {100 * ns, '0'}}},
+    {"AssertionStop",
+     SIM_STANDIN_DIR "/flipflop_tb_no_uut",
+     {"--assert-level=error"},
+     1,
+     110 * ns,
+     {{0, 'u'}}},
+    {"ProgramError",
+     SIM_STANDIN_DIR "/flipflop_tb_program_error",
+     {},
+     1,
+     150 * ns,
+     {{0, 'u'}}},
 };
 
 // Names a case in test listings.
@@ -44,8 +59,8 @@ class FstOfRun : public testing::TestWithParam<CutRun> {};
 
 TEST_P(FstOfRun, ReadsBackAsTheVcdOfTheSameRun) {
   const CutRun& r = GetParam();
-  std::string base = testing::TempDir() + "fst_" + r.name + "_" +
-                     std::to_string(getpid());
+  std::string base =
+      testing::TempDir() + "fst_" + r.name + "_" + std::to_string(getpid());
   std::string fst = base + ".fst", vcd = base + ".vcd";
   std::vector<std::string> args = r.args;
   args.push_back("--fst=" + fst);

@@ -32,11 +32,14 @@ TEST(StdLogic1164, RisingEdgeNeedsAnEventFromZeroToOne) {
     char last, value;
     bool event, rising;
   } cases[] = {
-      {'0', '1', true, true},   {'L', '1', true, true},   {'0', 'H', true, true},
-      {'L', 'H', true, true},   {'0', '1', false, false}, {'U', '1', true, false},
-      {'X', '1', true, false},  {'Z', '1', true, false},  {'W', 'H', true, false},
-      {'-', '1', true, false},  {'H', '1', true, false},  {'1', 'H', true, false},
-      {'1', '0', true, false},  {'0', 'Z', true, false},  {'U', '0', true, false},
+      {'0', '1', true, true},   {'L', '1', true, true},
+      {'0', 'H', true, true},   {'L', 'H', true, true},
+      {'0', '1', false, false}, {'U', '1', true, false},
+      {'X', '1', true, false},  {'Z', '1', true, false},
+      {'W', 'H', true, false},  {'-', '1', true, false},
+      {'H', '1', true, false},  {'1', 'H', true, false},
+      {'1', '0', true, false},  {'0', 'Z', true, false},
+      {'U', '0', true, false},
   };
   for (const Case& c : cases) {
     sim_signal s = {};
@@ -50,7 +53,8 @@ TEST(StdLogic1164, RisingEdgeNeedsAnEventFromZeroToOne) {
 TEST(StdLogic1164, NotOfEachValue) {
   constexpr const char* inverse = "UX10XX10X";
   for (int v = 0; v < 9; ++v)
-    EXPECT_EQ(ieee__std_logic_1164__notO1(uint8_t(v)), code(inverse[v])) << names[v];
+    EXPECT_EQ(ieee__std_logic_1164__notO1(uint8_t(v)), code(inverse[v]))
+        << names[v];
 }
 
 TEST(StdLogic1164, ResolvedCombinesTheSources) {
@@ -60,10 +64,10 @@ TEST(StdLogic1164, ResolvedCombinesTheSources) {
     const char* sources;
     char result;
   } cases[] = {
-      {"", 'Z'},    {"0", '0'},   {"-", '-'},   {"U", 'U'},   {"01", 'X'},
-      {"LH", 'W'},  {"Z1", '1'},  {"0L", '0'},  {"U0", 'U'},  {"1U", 'U'},
-      {"-0", 'X'},  {"ZZ", 'Z'},  {"ZLH", 'W'}, {"HZH", 'H'}, {"W1", '1'},
-      {"X0", 'X'},
+      {"", 'Z'},    {"0", '0'},   {"-", '-'},  {"U", 'U'},
+      {"01", 'X'},  {"LH", 'W'},  {"Z1", '1'}, {"0L", '0'},
+      {"U0", 'U'},  {"1U", 'U'},  {"-0", 'X'}, {"ZZ", 'Z'},
+      {"ZLH", 'W'}, {"HZH", 'H'}, {"W1", '1'}, {"X0", 'X'},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> values;
@@ -92,7 +96,8 @@ TEST(StdLogic1164, TypeRecordsDescribeStdLogic) {
   EXPECT_EQ(range->left, SIM_U);
   EXPECT_EQ(range->right, SIM_DC);
   EXPECT_EQ(range->dir, SIM_DIR_TO);
-  for (const sim_rtin_block_filename* p : {&std__standard__RTI, &ieee__std_logic_1164__RTI})
+  for (const sim_rtin_block_filename* p :
+       {&std__standard__RTI, &ieee__std_logic_1164__RTI})
     EXPECT_EQ(p->block.common.kind, SIM_RTIK_PACKAGE);
   EXPECT_STREQ(std__standard__RTI.block.name, "standard");
   EXPECT_STREQ(ieee__std_logic_1164__RTI.block.name, "std_logic_1164");

@@ -1,14 +1,14 @@
 // The simulation cycle on the real design: delta-cycle timing, events and
 // transactions, the ends of a run, and the guards of process simulate.
-#include <gtest/gtest.h>
+#include "kernel.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "elaborated_design.h"
-#include "kernel.h"
 #include "options.h"
 #include "processes.h"
 #include "signals.h"
@@ -28,7 +28,8 @@ struct Change {
 };
 
 std::ostream& operator<<(std::ostream& os, const Change& c) {
-  return os << c.signal << "=" << int(c.value) << " @" << c.time << "+" << c.delta;
+  return os << c.signal << "=" << int(c.value) << " @" << c.time << "+"
+            << c.delta;
 }
 
 // The design's five signals, by name, in creation order.
@@ -56,7 +57,8 @@ std::vector<Change> run_and_record(const ElaboratedDesign& d, CycleEnd* end) {
     for (size_t i = 0; i < w.size(); ++i) {
       if (*w[i].value == last[i]) continue;
       last[i] = *w[i].value;
-      changes.push_back({sim::current_time(), sim::current_delta(), w[i].name, last[i]});
+      changes.push_back(
+          {sim::current_time(), sim::current_delta(), w[i].name, last[i]});
     }
   }
   return changes;
@@ -67,12 +69,12 @@ TEST(Kernel, RunsTheStimulusWithEachEdgeReachingTheOutputsThreeDeltasLater) {
   CycleEnd end;
   std::vector<Change> changes = run_and_record(d, &end);
   const std::vector<Change> expected = {
-      {0, 1, "s_d", SIM_0},           {0, 1, "s_e", SIM_0},
-      {100 * ns, 1, "s_e", SIM_1},    {100 * ns, 2, "state", SIM_0},
-      {100 * ns, 3, "s_q", SIM_0},    {100 * ns, 3, "q_n", SIM_1},
-      {110 * ns, 1, "s_e", SIM_0},    {160 * ns, 1, "s_d", SIM_1},
-      {210 * ns, 1, "s_e", SIM_1},    {210 * ns, 2, "state", SIM_1},
-      {210 * ns, 3, "s_q", SIM_1},    {210 * ns, 3, "q_n", SIM_0},
+      {0, 1, "s_d", SIM_0},        {0, 1, "s_e", SIM_0},
+      {100 * ns, 1, "s_e", SIM_1}, {100 * ns, 2, "state", SIM_0},
+      {100 * ns, 3, "s_q", SIM_0}, {100 * ns, 3, "q_n", SIM_1},
+      {110 * ns, 1, "s_e", SIM_0}, {160 * ns, 1, "s_d", SIM_1},
+      {210 * ns, 1, "s_e", SIM_1}, {210 * ns, 2, "state", SIM_1},
+      {210 * ns, 3, "s_q", SIM_1}, {210 * ns, 3, "q_n", SIM_0},
       {220 * ns, 1, "s_e", SIM_0},
   };
   EXPECT_EQ(changes, expected);
@@ -87,7 +89,8 @@ TEST(Kernel, RunsTheStimulusWithEachEdgeReachingTheOutputsThreeDeltasLater) {
 TEST(Kernel, RisingEdgeTakesThreeDeltaCycles) {
   ElaboratedDesign d = elaborated_design();
   sim::initialise();
-  while (sim::current_time() < 100 * ns) ASSERT_EQ(sim::run_cycle(), CycleEnd::ran);
+  while (sim::current_time() < 100 * ns)
+    ASSERT_EQ(sim::run_cycle(), CycleEnd::ran);
   struct Cycle {
     uint32_t delta;
     uint8_t s_e, state, s_q, q_n;
@@ -140,7 +143,8 @@ TEST_P(Transactions, UnchangedAssignmentsAreTransactionsOnlyWhenWatched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Transactions,
-                         testing::Values(sim::Activity::min, sim::Activity::all));
+                         testing::Values(sim::Activity::min,
+                                         sim::Activity::all));
 
 TEST(Kernel, StopsAtTheStopTime) {
   sim::options.stop_time = 150 * ns;
@@ -172,12 +176,14 @@ TEST(SimulateGuards, ReportTheirLineAndFailTheRun) {
   struct Case {
     uint32_t state;
     const char* line;
-  } cases[] = {{7, "flipflop_tb.vhd:42"}, {8, "flipflop_tb.vhd:17"},
+  } cases[] = {{7, "flipflop_tb.vhd:42"},
+               {8, "flipflop_tb.vhd:17"},
                {0xFFFFFFFF, "flipflop_tb.vhd:17"}};
   ElaboratedDesign d = elaborated_design();
   for (const Case& c : cases) {
     d.tb->simulate_state = c.state;
-    std::string expected = ":error: unknown error code 6 at " + std::string(c.line) +
+    std::string expected = ":error: unknown error code 6 at " +
+                           std::string(c.line) +
                            "\n.*:error: simulation failed";
     EXPECT_EXIT(
         {

@@ -2,7 +2,6 @@
 // instances, the IEEE 1164 logic type found through its package and
 // library, and the walk's refusal of broken records.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <string>
@@ -121,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Packages, IeeeTypePlacement,
 
 // Records that break the walk's rules end the run as an internal error.
 constexpr sim_rtin_block_filename entity = {
-    .block = {.common = {.kind = SIM_RTIK_ENTITY, .depth = 1},
-              .name = "ent"}};
+    .block = {.common = {.kind = SIM_RTIK_ENTITY, .depth = 1}, .name = "ent"}};
 constexpr sim_rtin_block_filename architecture_at_8 = {
     .block = {.common = {.kind = SIM_RTIK_ARCHITECTURE, .depth = 1},
               .name = "arch",
@@ -138,13 +136,19 @@ struct BrokenRecord {
 
 const BrokenRecord broken_records[] = {
     {"architecture with a loc",
-     [] { sim::parent_context({instance_record, &architecture_at_8.block}); },
+     [] {
+       sim::parent_context({instance_record, &architecture_at_8.block});
+     },
      "internal error: architecture arch has loc 8"},
     {"object deeper than its context",
-     [] { sim::object_address({instance_record, &entity.block}, 2, 16); },
+     [] {
+       sim::object_address({instance_record, &entity.block}, 2, 16);
+     },
      "internal error: object of depth 2 in block ent of depth 1"},
     {"parent of an entity",
-     [] { sim::parent_context({instance_record, &entity.block}); },
+     [] {
+       sim::parent_context({instance_record, &entity.block});
+     },
      "internal error: no parent context for record ent of kind 4"},
 };
 

@@ -2,7 +2,6 @@
 // before anything is elaborated; a good one lets the run reach its end;
 // --help, --list-features and --has-feature= answer and exit unelaborated.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,21 +45,20 @@ TEST_P(BadOption, IsOneErrorLineBeforeElaboration) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, BadOption,
-    testing::Values("--bogus", "plain", "-x", "--stop-time", "--stop-time=",
-                    "--stop-time=10", "--stop-time=ns", "--stop-time=-5ns",
-                    "--stop-time=10xs", "--stop-time=10 ns",
-                    "--stop-time=99999999999999999999ns",
-                    "--stop-time=9223372036854775807ns",
-                    "--stop-time=1000000000sec", "--stop-delta=",
-                    "--stop-delta=0", "--stop-delta=-1", "--stop-delta=abc",
-                    "--stop-delta=99999999999", "--assert-level=fatal",
-                    "--assert-level=", "--activity=some", "--no-run=1",
-                    "--help=yes", "--expect-failure=", "--disp-tree=all",
-                    "--disp-tree=", "--vcd", "--vcd=", "--vcdgz=",
-                    "--ieee-asserts=maybe", "--ieee-asserts", "--has-feature",
-                    "--list-features=x", "--dump-rti=1", "--trace-signals=1",
-                    "--stats=yes", "-g", "-gfoo", "-g=1", "--wave=x.ghw",
-                    "--vpi=x.so", "--sdf=x.sdf"));
+    testing::Values(
+        "--bogus", "plain", "-x", "--stop-time",
+        "--stop-time=", "--stop-time=10", "--stop-time=ns", "--stop-time=-5ns",
+        "--stop-time=10xs", "--stop-time=10 ns",
+        "--stop-time=99999999999999999999ns",
+        "--stop-time=9223372036854775807ns", "--stop-time=1000000000sec",
+        "--stop-delta=", "--stop-delta=0", "--stop-delta=-1",
+        "--stop-delta=abc", "--stop-delta=99999999999", "--assert-level=fatal",
+        "--assert-level=", "--activity=some", "--no-run=1", "--help=yes",
+        "--expect-failure=", "--disp-tree=all", "--disp-tree=", "--vcd",
+        "--vcd=", "--vcdgz=", "--ieee-asserts=maybe", "--ieee-asserts",
+        "--has-feature", "--list-features=x", "--dump-rti=1",
+        "--trace-signals=1", "--stats=yes", "-g", "-gfoo", "-g=1",
+        "--wave=x.ghw", "--vpi=x.so", "--sdf=x.sdf"));
 
 // Decoding stops at the first bad option, before any waveform file is
 // opened.
@@ -178,11 +176,11 @@ TEST(Features, ListedOnesIncludeTheWaveformsAndAreEachPresent) {
 // Each option line of --help begins with its option, the first word.
 TEST(Help, ListsEachAcceptedOptionOnceAndNothingElse) {
   std::vector<std::string> accepted = {
-      "-gNAME=VALUE", "--stop-time=", "--stop-delta=", "--assert-level=",
-      "--ieee-asserts=", "--activity=", "--expect-failure", "--no-run",
-      "--disp-tree", "--dump-rti", "--trace-processes", "--trace-signals",
-      "--stats", "--vcd=", "--vcdgz=", "--list-features", "--has-feature=",
-      "--help",
+      "-gNAME=VALUE",    "--stop-time=", "--stop-delta=",     "--assert-level=",
+      "--ieee-asserts=", "--activity=",  "--expect-failure",  "--no-run",
+      "--disp-tree",     "--dump-rti",   "--trace-processes", "--trace-signals",
+      "--stats",         "--vcd=",       "--vcdgz=",          "--list-features",
+      "--has-feature=",  "--help",
   };
   // FST output is listed exactly when the runtime has it.
   if (run_program(design, {"--has-feature=fst"}).status == 0)

@@ -21,11 +21,14 @@ void idle(void*) {}
 TEST(Resolution, OnlySignalsWithSeveralDriversAreResolved) {
   register_package_top();
   ieee__std_logic_1164__ELAB_BODY();
-  constexpr sim_rtin_block process = {.common = {.kind = SIM_RTIK_PROCESS, .depth = 2}};
+  constexpr sim_rtin_block process = {
+      .common = {.kind = SIM_RTIK_PROCESS, .depth = 2}};
 
   uint8_t bus = SIM_U, wire = SIM_U;
-  sim_signal* bus_signal = __sim_create_signal_e8(&bus, counting_resolved, nullptr);
-  sim_signal* wire_signal = __sim_create_signal_e8(&wire, counting_resolved, nullptr);
+  sim_signal* bus_signal =
+      __sim_create_signal_e8(&bus, counting_resolved, nullptr);
+  sim_signal* wire_signal =
+      __sim_create_signal_e8(&wire, counting_resolved, nullptr);
   uint8_t a = SIM_Z, b = SIM_Z, c = SIM_U;
   __sim_process_register(nullptr, idle, &process.common, nullptr);
   __sim_signal_add_direct_driver(bus_signal, &a);
@@ -39,7 +42,8 @@ TEST(Resolution, OnlySignalsWithSeveralDriversAreResolved) {
 
   struct Step {
     uint8_t a, b, bus;
-  } steps[] = {{SIM_0, SIM_1, SIM_X}, {SIM_L, SIM_H, SIM_W}, {SIM_Z, SIM_1, SIM_1}};
+  } steps[] = {
+      {SIM_0, SIM_1, SIM_X}, {SIM_L, SIM_H, SIM_W}, {SIM_Z, SIM_1, SIM_1}};
   for (const Step& s : steps) {
     a = s.a;
     b = s.b;

@@ -50,37 +50,40 @@ uint64_t loc_of(const sim_rti_head* r) {
 
 TEST(RtiRecords, HoldTheValuesOfTheirDeclarations) {
   const Record records[] = {
-      {"entity flipflop_tb", &work__flipflop_tb__RTI.block.common, SIM_RTIK_ENTITY, 1, 0,
-       "flipflop_tb", 0, 4, 8},
+      {"entity flipflop_tb", &work__flipflop_tb__RTI.block.common,
+       SIM_RTIK_ENTITY, 1, 0, "flipflop_tb", 0, 4, 8},
       {"architecture test", &work__flipflop_tb__ARCH__test__RTI.block.common,
        SIM_RTIK_ARCHITECTURE, 1, 0, "test", 0, 7, 14},
-      {"signal s_d", &work__flipflop_tb__ARCH__test__s_d__RTI.common, SIM_RTIK_SIGNAL, 1,
-       0, "s_d", 0x10, 8, 15},
-      {"signal s_e", &work__flipflop_tb__ARCH__test__s_e__RTI.common, SIM_RTIK_SIGNAL, 1,
-       0, "s_e", 0x20, 8, 20},
-      {"signal s_q", &work__flipflop_tb__ARCH__test__s_q__RTI.common, SIM_RTIK_SIGNAL, 1,
-       0, "s_q", 0x30, 8, 25},
+      {"signal s_d", &work__flipflop_tb__ARCH__test__s_d__RTI.common,
+       SIM_RTIK_SIGNAL, 1, 0, "s_d", 0x10, 8, 15},
+      {"signal s_e", &work__flipflop_tb__ARCH__test__s_e__RTI.common,
+       SIM_RTIK_SIGNAL, 1, 0, "s_e", 0x20, 8, 20},
+      {"signal s_q", &work__flipflop_tb__ARCH__test__s_q__RTI.common,
+       SIM_RTIK_SIGNAL, 1, 0, "s_q", 0x30, 8, 25},
       {"instance uut", &work__flipflop_tb__ARCH__test__uut__RTI.common,
        SIM_RTIK_INSTANCE, 1, 0, "uut", 0x40, 10, 8},
       {"process simulate", &work__flipflop_tb__ARCH__test__simulate__RTI.common,
        SIM_RTIK_PROCESS, 2, 0, "simulate", 0x50, 17, 8},
-      {"entity flipflop", &work__flipflop__RTI.block.common, SIM_RTIK_ENTITY, 1, 0,
-       "flipflop", 0, 4, 8},
-      {"port d", &work__flipflop__d__RTI.common, SIM_RTIK_PORT, 1, 5, "d", 0x10, 6, 16},
-      {"port e", &work__flipflop__e__RTI.common, SIM_RTIK_PORT, 1, 5, "e", 0x20, 7, 16},
-      {"port q", &work__flipflop__q__RTI.common, SIM_RTIK_PORT, 1, 3, "q", 0x30, 8, 16},
-      {"port q_n", &work__flipflop__q_n__RTI.common, SIM_RTIK_PORT, 1, 3, "q_n", 0x40, 9,
-       16},
+      {"entity flipflop", &work__flipflop__RTI.block.common, SIM_RTIK_ENTITY, 1,
+       0, "flipflop", 0, 4, 8},
+      {"port d", &work__flipflop__d__RTI.common, SIM_RTIK_PORT, 1, 5, "d", 0x10,
+       6, 16},
+      {"port e", &work__flipflop__e__RTI.common, SIM_RTIK_PORT, 1, 5, "e", 0x20,
+       7, 16},
+      {"port q", &work__flipflop__q__RTI.common, SIM_RTIK_PORT, 1, 3, "q", 0x30,
+       8, 16},
+      {"port q_n", &work__flipflop__q_n__RTI.common, SIM_RTIK_PORT, 1, 3, "q_n",
+       0x40, 9, 16},
       {"architecture rtl", &work__flipflop__ARCH__rtl__RTI.block.common,
        SIM_RTIK_ARCHITECTURE, 1, 0, "rtl", 0, 13, 14},
-      {"signal state", &work__flipflop__ARCH__rtl__state__RTI.common, SIM_RTIK_SIGNAL, 1,
-       0, "state", 0x50, 14, 15},
-      {"process store", &work__flipflop__ARCH__rtl__store__RTI.common, SIM_RTIK_PROCESS,
-       2, 0, "store", 0x59, 16, 8},
-      {"process P0", &work__flipflop__ARCH__rtl__P0__RTI.common, SIM_RTIK_PROCESS, 2, 0,
-       "P0", 0x5A, 23, 8},
-      {"process P1", &work__flipflop__ARCH__rtl__P1__RTI.common, SIM_RTIK_PROCESS, 2, 0,
-       "P1", 0x5B, 24, 8},
+      {"signal state", &work__flipflop__ARCH__rtl__state__RTI.common,
+       SIM_RTIK_SIGNAL, 1, 0, "state", 0x50, 14, 15},
+      {"process store", &work__flipflop__ARCH__rtl__store__RTI.common,
+       SIM_RTIK_PROCESS, 2, 0, "store", 0x59, 16, 8},
+      {"process P0", &work__flipflop__ARCH__rtl__P0__RTI.common,
+       SIM_RTIK_PROCESS, 2, 0, "P0", 0x5A, 23, 8},
+      {"process P1", &work__flipflop__ARCH__rtl__P1__RTI.common,
+       SIM_RTIK_PROCESS, 2, 0, "P1", 0x5B, 24, 8},
   };
   for (const Record& r : records) {
     SCOPED_TRACE(r.what);
@@ -146,24 +149,27 @@ TEST(RtiRecords, LinkParentsChildrenFilesAndTypes) {
                         &work__flipflop__ARCH__rtl__store__RTI,
                         &work__flipflop__ARCH__rtl__P0__RTI,
                         &work__flipflop__ARCH__rtl__P1__RTI})
-    EXPECT_EQ(p->parent, &(p == &work__flipflop_tb__ARCH__test__simulate__RTI
-                               ? test : rtl).block.common);
+    EXPECT_EQ(p->parent,
+              &(p == &work__flipflop_tb__ARCH__test__simulate__RTI ? test : rtl)
+                   .block.common);
   const auto& uut = work__flipflop_tb__ARCH__test__uut__RTI;
   EXPECT_EQ(uut.parent, &test.block.common);
   EXPECT_EQ(uut.instance, &work__flipflop__RTI.block.common);  // the entity
 
   for (const sim_rtin_object* o :
-       {&work__flipflop_tb__ARCH__test__s_d__RTI, &work__flipflop_tb__ARCH__test__s_e__RTI,
+       {&work__flipflop_tb__ARCH__test__s_d__RTI,
+        &work__flipflop_tb__ARCH__test__s_e__RTI,
         &work__flipflop_tb__ARCH__test__s_q__RTI, &work__flipflop__d__RTI,
-        &work__flipflop__e__RTI, &work__flipflop__q__RTI, &work__flipflop__q_n__RTI,
-        &work__flipflop__ARCH__rtl__state__RTI})
+        &work__flipflop__e__RTI, &work__flipflop__q__RTI,
+        &work__flipflop__q_n__RTI, &work__flipflop__ARCH__rtl__state__RTI})
     EXPECT_EQ(o->type, &ieee__std_logic_1164__std_logic__RTI.common) << o->name;
 
   struct Library {
     const sim_rtin_library* rti;
     uint8_t depth;
     const char* name;
-  } libraries[] = {{&std__RTI, 0, "std"}, {&ieee__RTI, 1, "ieee"}, {&work__RTI, 1, "work"}};
+  } libraries[] = {
+      {&std__RTI, 0, "std"}, {&ieee__RTI, 1, "ieee"}, {&work__RTI, 1, "work"}};
   for (const Library& l : libraries) {
     EXPECT_EQ(l.rti->common.kind, SIM_RTIK_LIBRARY);
     EXPECT_EQ(l.rti->common.depth, l.depth);
@@ -204,7 +210,8 @@ TEST(RtiWalk, DownFromTheTopByLoc) {
     EXPECT_EQ(at(child, o->loc), ports[i]) << o->name;
   }
   auto* state = reinterpret_cast<const sim_rtin_object*>(rtl->children[0]);
-  EXPECT_EQ(*static_cast<sim_signal* const*>(at(child, state->loc)), d.ff->state_handle);
+  EXPECT_EQ(*static_cast<sim_signal* const*>(at(child, state->loc)),
+            d.ff->state_handle);
 
   auto* simulate = reinterpret_cast<const sim_rtin_block*>(top->children[4]);
   EXPECT_EQ(at(base, simulate->loc), &d.tb->simulate_state);

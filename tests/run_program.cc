@@ -10,7 +10,8 @@ extern char** environ;
 ProgramRun run_program(const std::string& path,
                        const std::vector<std::string>& args) {
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& a : args)
+    argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
   int out[2];
@@ -33,7 +34,8 @@ ProgramRun run_program(const std::string& path,
   ProgramRun run{"", -1};
   char buffer[4096];
   ssize_t n;
-  while ((n = read(out[0], buffer, sizeof buffer)) > 0) run.output.append(buffer, n);
+  while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+    run.output.append(buffer, n);
   close(out[0]);
   int wstatus;
   waitpid(pid, &wstatus, 0);

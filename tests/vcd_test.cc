@@ -181,10 +181,10 @@ const Changes s_q = {{0, 'u'}, {100 * ns, '0'}, {210 * ns, '1'}};
 const Changes q_n = {{0, 'u'}, {100 * ns, '1'}, {210 * ns, '0'}};
 
 const Waveforms design_run = {
-    {"flipflop_tb.s_d", s_d},       {"flipflop_tb.s_e", s_e},
-    {"flipflop_tb.s_q", s_q},       {"flipflop_tb.uut.d", s_d},
-    {"flipflop_tb.uut.e", s_e},     {"flipflop_tb.uut.q", s_q},
-    {"flipflop_tb.uut.q_n", q_n},   {"flipflop_tb.uut.state", s_q},
+    {"flipflop_tb.s_d", s_d},     {"flipflop_tb.s_e", s_e},
+    {"flipflop_tb.s_q", s_q},     {"flipflop_tb.uut.d", s_d},
+    {"flipflop_tb.uut.e", s_e},   {"flipflop_tb.uut.q", s_q},
+    {"flipflop_tb.uut.q_n", q_n}, {"flipflop_tb.uut.state", s_q},
 };
 
 // With a stand-in uut nothing drives s_q, and uut has no scope.
@@ -234,9 +234,9 @@ TEST(Vcd, IdentifierCodesCountFromTheExclamationMark) {
     uint32_t code;
     const char* id;
   };
-  const Case cases[] = {{1, "!"},         {2, "\""},         {94, "~"},
-                        {95, "!!"},       {96, "\"!"},       {189, "!\""},
-                        {94 * 95, "~~"},  {94 * 95 + 1, "!!!"}};
+  const Case cases[] = {{1, "!"},        {2, "\""},           {94, "~"},
+                        {95, "!!"},      {96, "\"!"},         {189, "!\""},
+                        {94 * 95, "~~"}, {94 * 95 + 1, "!!!"}};
   for (const Case& c : cases) {
     char id[sim::vcd_identifier_size];
     EXPECT_EQ(std::string(id, sim::vcd_identifier(c.code, id)), c.id) << c.code;
@@ -303,13 +303,28 @@ struct CutRun {
 };
 
 const CutRun cut_runs[] = {
-    {"StopTime", design, {"--stop-time=150ns"}, 0,
-     "simulation stopped by --stop-time @150ns", design_run, 150 * ns},
+    {"StopTime",
+     design,
+     {"--stop-time=150ns"},
+     0,
+     "simulation stopped by --stop-time @150ns",
+     design_run,
+     150 * ns},
     // The check at 110 ns stops the run before s_e takes '0'.
-    {"AssertionStop", no_uut, {"--assert-level=error"}, 1,
-     "@110ns:(assertion error)", standin_run, 110 * ns},
-    {"ProgramError", program_error, {}, 1, "error: unknown error code 1",
-     standin_run, 150 * ns},
+    {"AssertionStop",
+     no_uut,
+     {"--assert-level=error"},
+     1,
+     "@110ns:(assertion error)",
+     standin_run,
+     110 * ns},
+    {"ProgramError",
+     program_error,
+     {},
+     1,
+     "error: unknown error code 1",
+     standin_run,
+     150 * ns},
 };
 
 void PrintTo(const CutRun& c, std::ostream* out) { *out << c.name; }

@@ -14,8 +14,7 @@ constexpr sim_rtin_block_filename architecture = {
 extern "C" {
 const char __sim_flag_string[] = "93iT-";
 void __sim_ELABORATE(void) {
-  __sim_rti_add_top(2, slots, &architecture.block.common,
-                    __sim_malloc0(16));
+  __sim_rti_add_top(2, slots, &architecture.block.common, __sim_malloc0(16));
   for (int i = 0; i < 3; ++i) __sim_rti_add_package(&package.block.common);
 }
 }

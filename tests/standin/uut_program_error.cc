@@ -14,8 +14,7 @@ const sim_rti_head* const no_children[] = {nullptr};
 // A process of architecture test whose area is the start of the
 // testbench's instance record.
 const sim_rtin_block process_rti = {
-    .common = {.kind = SIM_RTIK_PROCESS, .depth = 2, .mode = 0,
-               .max_depth = 0},
+    .common = {.kind = SIM_RTIK_PROCESS, .depth = 2, .mode = 0, .max_depth = 0},
     .name = process_name,
     .loc = 0,
     .linecol = 0,
