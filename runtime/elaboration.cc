@@ -91,7 +91,7 @@ void __sim_init_top_generics(void) {
     else
       error("the top entity %s has no generic '%.*s'", entity->name,
             int(length), generic);
-    fail_on_bad_input();
+    exit_after_error();
   }
 }
 

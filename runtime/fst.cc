@@ -1,6 +1,6 @@
 // --fst=FILE: the waveforms in FST, GTKWave's compressed format, with the
 // scopes and variables of the same layout as the VCD.
-#include <cstring>
+#include <iterator>
 
 #include "fst_writer.h"
 #include "kernel.h"
@@ -9,7 +9,6 @@
 #include "observers.h"
 #include "options.h"
 #include "rti_context.h"
-#include "run_end.h"
 #include "signals.h"
 #include "text.h"
 #include "time_units.h"
@@ -27,6 +26,11 @@ constinit bool initial_values_written = false;
 // signal), linkage, buffer, out, inout, in.
 constexpr FstDirection directions[] = {fst_implicit, fst_linkage, fst_buffer,
                                        fst_output,   fst_inout,   fst_input};
+
+// A direction beyond the table (a broken record) shows as implicit.
+FstDirection direction(uint8_t mode) {
+  return mode < std::size(directions) ? directions[mode] : fst_implicit;
+}
 
 // The VHDL type of a shown signal: std_ulogic itself, or a subtype of it
 // (std_logic).
@@ -49,7 +53,7 @@ void declare(const WaveLayout& layout) {
         break;
       case WaveEntry::variable:
         writer.vhdl_type(rti_name(e.type), fst_vhdl_signal, data_type(e.type));
-        writer.variable(fst_sv_logic, directions[e.direction], e.name,
+        writer.variable(fst_sv_logic, direction(e.direction), e.name,
                         e.alias ? e.code : 0);
         break;
     }
@@ -80,12 +84,6 @@ void after_update(Signal* s, bool changed) {
 
 void init() {
   if (!options.fst_file) return;
-  if (std::strcmp(options.fst_file, "-") == 0) {
-    error(
-        "cannot write FST to standard output: its header is rewritten at "
-        "the end");
-    fail_on_bad_input();
-  }
   writer.open(options.fst_file);
 }
 
@@ -103,7 +101,7 @@ void start() {
   observe_signal_updates(after_update);
 }
 
-// A run that ends before elaboration leaves the file empty.
+// A run that ends before elaboration leaves no file behind.
 void finish() {
   if (!writer.is_open()) return;
   if (header_written && !initial_values_written) write_initial_values();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "local_date.h"
+#include "messages.h"
 #include "run_end.h"
 
 namespace sim {
@@ -169,6 +170,14 @@ void close_block(Vec<uint8_t>& out, uint32_t length_at) {
 }
 
 }  // namespace
+
+void FstWriter::open(const char* path) {
+  file_.open(path, false);
+  if (file_.seekable()) return;
+  error("cannot write FST to %s: its header is rewritten at the end", path);
+  file_.discard();
+  exit_after_error();
+}
 
 void FstWriter::begin(const FstSettings& settings) {
   begun_ = true;
@@ -359,7 +368,7 @@ void FstWriter::write_hierarchy() {
 
 void FstWriter::close(sim_time end_time) {
   if (!begun_) {
-    file_.close();
+    file_.discard();
     return;
   }
   if (time_count_ > 0 || blocks_ == 0) flush_block();

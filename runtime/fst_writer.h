@@ -46,7 +46,9 @@ inline constexpr uint32_t fst_default_block_bound = 64 * 1024;
 class FstWriter {
  public:
   // Before elaboration: a file that cannot be opened is bad input.
-  void open(const char* path) { file_.open(path, false); }
+  // Before elaboration: a file that cannot be opened or rewritten (a pipe)
+  // is bad input.
+  void open(const char* path);
   bool is_open() const { return file_.is_open(); }
 
   // The header, its counts and end time left as placeholders.
@@ -70,7 +72,7 @@ class FstWriter {
 
   // The last block, the geometry and the hierarchy; the header rewritten
   // with END_TIME and the counts; the file closed. A file closed before
-  // `begin` stays empty.
+  // `begin` is discarded.
   void close(sim_time end_time);
 
  private:

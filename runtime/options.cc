@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "messages.h"
 #include "time_units.h"
@@ -120,6 +121,7 @@ bool list_features(const char*) {
 }
 
 bool has_feature(const char* v) {
+  if (!*v) return false;
   stop_status = 1;
   for (const char* f : features)
     if (std::strcmp(f, v) == 0) stop_status = 0;
@@ -197,7 +199,6 @@ bool help(const char*) {
   print_line("  %-24s %s", "-gNAME=VALUE",
              "override the top entity's generic NAME");
   for (const Option& o : option_table) {
-    if (o.unsupported) continue;
     char head[40];
     const char* open = o.value == Value::optional ? "[=" : "=";
     const char* close = o.value == Value::optional ? "]" : "";
@@ -206,7 +207,10 @@ bool help(const char*) {
                     close);
     else
       std::snprintf(head, sizeof head, "%s", o.name);
-    print_line("  %-24s %s", head, o.meaning);
+    if (o.unsupported)
+      print_line("  %-24s not supported: %s", head, o.unsupported);
+    else
+      print_line("  %-24s %s", head, o.meaning);
   }
   stop_status = 0;
   return true;
@@ -261,6 +265,27 @@ bool decode_one(const char* arg) {
   return true;
 }
 
+// Two waveform outputs on one file would overwrite each other.
+bool outputs_apart() {
+  struct Output {
+    const char* option;
+    const char* file;
+  } outputs[] = {{"--vcd", options.vcd_file},
+                 {"--vcdgz", options.vcdgz_file},
+                 {"--fst", options.fst_file}};
+  for (size_t i = 0; i < std::size(outputs); ++i) {
+    for (size_t j = i + 1; j < std::size(outputs); ++j) {
+      if (outputs[i].file && outputs[j].file &&
+          std::strcmp(outputs[i].file, outputs[j].file) == 0) {
+        error("options %s and %s name the same file %s", outputs[i].option,
+              outputs[j].option, outputs[i].file);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Decoded decode_options(int argc, char** argv, int* status) {
@@ -273,6 +298,10 @@ Decoded decode_options(int argc, char** argv, int* status) {
       *status = stop_status;
       return Decoded::stop;
     }
+  }
+  if (!outputs_apart()) {
+    *status = 1;
+    return Decoded::stop;
   }
   return Decoded::run;
 }

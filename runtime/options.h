@@ -18,7 +18,7 @@ enum class DispTree : uint8_t { none, inst, proc, port };
 struct Options {
   sim_time stop_time = INT64_MAX;
   uint32_t stop_delta = 5000;
-  int32_t assert_level = SIM_SEVERITY_FAILURE;  // 4: no assertion stops
+  int32_t assert_level = SIM_SEVERITY_FAILURE;  // "none" is 4: no stop
   Activity activity = Activity::min;
   bool expect_failure = false;
   bool no_run = false;

@@ -33,37 +33,52 @@ bool write_all(int fd, const char* data, size_t size) {
 
 void OutputFile::open(const char* path, bool gzip) {
   path_ = path;
-  bool named = std::strcmp(path, "-") != 0;
+  gzip_ = gzip;
+  to_stdout_ = std::strcmp(path, "-") == 0;
   // No O_TRUNC: ext4 writes a file truncated from a non-zero size out to
   // disk when it is closed, which would cost more than the whole run. The
   // old content past the new end is cut off at close instead.
-  fd_ = named ? ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666)
-              : dup(STDOUT_FILENO);
+  constexpr int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+  if (to_stdout_) {
+    fd_ = dup(STDOUT_FILENO);
+  } else {
+    fd_ = ::open(path, flags | O_EXCL, 0666);
+    created_ = fd_ >= 0;
+    if (fd_ < 0 && errno == EEXIST) fd_ = ::open(path, flags, 0666);
+  }
   if (fd_ < 0) {
     error("cannot open %s: %s", path, std::strerror(errno));
-    fail_on_bad_input();
+    exit_after_error();
   }
   struct stat file;
-  cut_at_close_ = named && fstat(fd_, &file) == 0 && S_ISREG(file.st_mode);
+  cut_at_close_ =
+      !to_stdout_ && fstat(fd_, &file) == 0 && S_ISREG(file.st_mode);
+}
+
+bool OutputFile::seekable() const { return lseek(fd_, 0, SEEK_CUR) >= 0; }
+
+void* OutputFile::gzip_stream() {
   // zlib gets a descriptor of its own: FD_ keeps the file for the cut.
-  if (gzip && !(gz_ = gzdopen(dup(fd_), "wb"))) {
-    error("cannot open %s: %s", path, "no memory for compression");
-    fail_on_bad_input();
-  }
+  if (!gz_ && !(gz_ = gzdopen(dup(fd_), "wb"))) fail("compress");
+  return gz_;
 }
 
 void OutputFile::write(const void* data, size_t size) {
   const char* bytes = static_cast<const char*>(data);
   if (buffer_.count + size > buffer_size) flush();
-  if (size >= buffer_size) {  // a large block goes out in one call
-    if (gz_ ? gzwrite(static_cast<gzFile>(gz_), bytes, unsigned(size)) !=
-                  int(size)
-            : !write_all(fd_, bytes, size))
-      fail("write");
-    written_ += size;
-    return;
-  }
-  buffer_.append(bytes, uint32_t(size));
+  if (size >= buffer_size)  // a large block goes out in one call
+    put(bytes, size);
+  else
+    buffer_.append(bytes, uint32_t(size));
+}
+
+void OutputFile::put(const char* data, size_t size) {
+  if (to_stdout_) flush_messages();  // what was printed before comes first
+  bool ok = gzip_ ? gzwrite(static_cast<gzFile>(gzip_stream()), data,
+                            unsigned(size)) == int(size)
+                  : write_all(fd_, data, size);
+  if (!ok) fail("write");
+  written_ += size;
 }
 
 void OutputFile::write(const char* text) { write(text, std::strlen(text)); }
@@ -75,12 +90,8 @@ void OutputFile::write_at(uint64_t offset, const void* data, size_t size) {
 
 void OutputFile::flush() {
   if (buffer_.empty()) return;
-  bool ok = gz_ ? gzwrite(static_cast<gzFile>(gz_), buffer_.items,
-                          buffer_.count) == int(buffer_.count)
-                : write_all(fd_, buffer_.items, buffer_.count);
-  written_ += buffer_.count;
+  put(buffer_.items, buffer_.count);
   buffer_.clear();
-  if (!ok) fail("write");
 }
 
 void OutputFile::close() {
@@ -97,12 +108,19 @@ void OutputFile::close() {
   if (!ok) fail("close");
 }
 
+void OutputFile::discard() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  if (created_) unlink(path_);
+}
+
 void OutputFile::fail(const char* doing) {
   error("cannot %s %s: %s", doing, path_, std::strerror(errno));
   fd_ = -1;
   gz_ = nullptr;
   // The file, not the simulation, has failed: one line, exit status 1.
-  fail_on_bad_input();
+  exit_after_error();
 }
 
 }  // namespace sim

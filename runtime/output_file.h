@@ -25,13 +25,25 @@ class OutputFile {
   uint64_t position() const { return written_ + buffer_.count; }
   // Writes the buffer out and closes the file.
   void close();
+  // Closes a file that was never written: one this run created is removed,
+  // an old one is left as it was.
+  void discard();
+  // Whether write_at can reach back into the file.
+  bool seekable() const;
 
  private:
   void flush();
+  void put(const char* data, size_t size);
+  // The gzip stream, made at the first write so that a discarded file
+  // gets not even a gzip header.
+  void* gzip_stream();
   [[noreturn]] void fail(const char* doing);
 
   int fd_ = -1;
+  bool gzip_ = false;
   void* gz_ = nullptr;         // the zlib stream of a gzip file
+  bool created_ = false;       // the file did not exist before this run
+  bool to_stdout_ = false;     // shares standard output with the messages
   bool cut_at_close_ = false;  // a regular file: its old tail is cut off
   const char* path_ = nullptr;
   uint64_t written_ = 0;

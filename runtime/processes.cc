@@ -18,7 +18,7 @@ void register_process(void* instance, sim_process_body body,
                       const sim_rti_head* rti, void* area, bool sensitized) {
   auto* p = static_cast<Process*>(std::calloc(1, sizeof(Process)));
   if (!p) fail_out_of_memory(sizeof(Process));
-  *p = {body, instance, rti, area, sensitized, false, false, nullptr};
+  *p = {body, instance, rti, area, sensitized, false, nullptr};
   all_processes.push(p);
 }
 
@@ -76,7 +76,7 @@ void __sim_process_wait_timeout(sim_time delay, const char* filename,
 }
 
 void __sim_process_wait_exit(void) {
-  waiting_process("final wait")->ended = true;
+  waiting_process("final wait");  // no timeout: never resumed
 }
 
 }  // extern "C"

@@ -12,7 +12,6 @@ struct Process {
   const sim_rti_head* rti;  // with `area`, the process's context
   void* area;
   bool sensitized;
-  bool ended;        // after its final wait
   bool queued;       // on the kernel's list to run in this cycle
   const char* path;  // its path name, once a trace has asked for it
 };

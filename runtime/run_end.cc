@@ -36,7 +36,7 @@ void fail_run() {
   exit_with(1);
 }
 
-void fail_on_bad_input() {
+void exit_after_error() {
   finish_modules();
   exit_with(1);
 }

@@ -15,9 +15,10 @@ void set_phase(Phase phase);
 // status.
 int end_run();
 
-// Ends a run refused for bad input, already reported in one error line:
-// finishes the modules and exits with 1.
-[[noreturn]] void fail_on_bad_input();
+// Ends a run after an error that is not the design's (bad input, a file
+// that cannot be written), already reported in one error line: finishes
+// the modules and exits with 1.
+[[noreturn]] void exit_after_error();
 
 // Reports an internal error (a broken record, a misuse of the runtime's
 // interface) and fails the run.

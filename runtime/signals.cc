@@ -116,6 +116,8 @@ void __sim_signal_add_direct_driver(sim_signal* signal, uint8_t* slot) {
 }
 
 void __sim_signal_direct_assign(sim_signal* signal) {
+  if (signal_of(signal)->drivers.empty())
+    internal_error("assignment to a signal without a driver");
   queue_update(signal_of(signal));
 }
 

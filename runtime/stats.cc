@@ -15,6 +15,7 @@ namespace {
 uint64_t process_calls = 0;
 uint64_t signal_updates = 0;
 timespec started, elaborated;
+bool counting = false;  // from the end of elaboration on
 
 timespec now() {
   timespec t;
@@ -37,12 +38,14 @@ void init() {
 void start() {
   if (!options.stats) return;
   elaborated = now();
+  counting = true;
   observe_process_calls(count_call);
   observe_signal_updates(count_update);
 }
 
+// Only a run that got through elaboration has statistics.
 void finish() {
-  if (!options.stats) return;
+  if (!counting) return;
   timespec ended = now();
   print_line("statistics:");
   print_line("  cycles: %" PRIu64, cycle_count());

@@ -64,10 +64,13 @@ void start() {
   observe_signal_updates(after_update);
 }
 
-// A run that ends before elaboration leaves its files empty.
+// A run that ends before elaboration leaves no file behind.
 void finish() {
   if (header_written && !initial_values_written) write_initial_values();
-  for_each_open([](VcdWriter& w) { w.close(); });
+  if (header_written)
+    for_each_open([](VcdWriter& w) { w.close(); });
+  else
+    for_each_open([](VcdWriter& w) { w.discard(); });
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class VcdWriter {
   void write_change(sim_time now, uint32_t code, uint8_t value);
 
   void close() { file_.close(); }
+  // Closes a file whose header was never written, leaving no trace.
+  void discard() { file_.discard(); }
 
  private:
   OutputFile file_;

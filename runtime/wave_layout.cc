@@ -22,7 +22,6 @@ class LayoutBuilder final : public HierarchyVisitor {
                           .name = statement ? statement->name : entity,
                           .entity = entity,
                           .architecture = c.block->name});
-    ++layout_.scopes;
   }
 
   void leave_instance(Context, int) override {

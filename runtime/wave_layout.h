@@ -29,7 +29,6 @@ struct WaveEntry {
 struct WaveLayout {
   Vec<WaveEntry> entries;
   Vec<Signal*> signals;  // signals[code - 1]
-  uint32_t scopes = 0;
 };
 
 // Built by walking the records once, after elaboration; gives each shown

@@ -81,7 +81,6 @@ TEST(Kernel, RunsTheStimulusWithEachEdgeReachingTheOutputsThreeDeltasLater) {
   EXPECT_EQ(end, CycleEnd::finished);
   EXPECT_EQ(sim::current_time(), 320 * ns);
   EXPECT_EQ(d.tb->simulate_state, 7u);
-  EXPECT_TRUE(sim::processes()[3]->ended);
 }
 
 // The cycles at one time: the timed cycle that resumes simulate, then one

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         "--assert-level=", "--activity=some", "--no-run=1", "--help=yes",
         "--expect-failure=", "--disp-tree=all", "--disp-tree=", "--vcd",
         "--vcd=", "--vcdgz=", "--ieee-asserts=maybe", "--ieee-asserts",
-        "--has-feature", "--list-features=x", "--dump-rti=1",
+        "--has-feature", "--has-feature=", "--list-features=x", "--dump-rti=1",
         "--trace-signals=1", "--stats=yes", "-g", "-gfoo", "-g=1",
         "--wave=x.ghw", "--vpi=x.so", "--sdf=x.sdf"));
 
@@ -74,6 +74,56 @@ TEST(BadOptionAfterAWaveformFile, LeavesNoFile) {
     }
   }
   std::remove(file.c_str());
+}
+
+// Bad input found only once the files are open (a generic, a second file)
+// still leaves no new file behind, and an old one as it was; --stats then
+// has nothing to show.
+TEST(BadInputAfterTheFilesAreOpen, LeavesTheFilesAsTheyWere) {
+  std::string file =
+      testing::TempDir() + "late_input_" + std::to_string(getpid());
+  struct Case {
+    const char* waveform;
+    const char* later;
+  } cases[] = {{"--vcd=", "-gq=1"},
+               {"--vcdgz=", "-gq=1"},
+               {"--fst=", "-gq=1"},
+               {"--vcd=", "--fst=/nonexistent/x.fst"},
+               {"--vcdgz=", "--fst=-"}};
+  for (const Case& c : cases) {
+    std::remove(file.c_str());
+    ProgramRun run =
+        run_program(design, {c.waveform + file, c.later, "--stats"});
+    expect_one_error_line(run, "flipflop_tb");
+    EXPECT_NE(access(file.c_str(), F_OK), 0) << c.waveform << " " << c.later;
+  }
+  std::FILE* old = std::fopen(file.c_str(), "w");
+  std::fputs("old", old);
+  std::fclose(old);
+  run_program(design, {"--vcd=" + file, "-gq=1"});
+  char content[8] = {};
+  old = std::fopen(file.c_str(), "r");
+  std::fread(content, 1, sizeof content - 1, old);
+  std::fclose(old);
+  EXPECT_STREQ(content, "old");
+  std::remove(file.c_str());
+}
+
+// Two waveform outputs on one file would overwrite each other.
+TEST(WaveformOutputs, MayNotShareAFile) {
+  const std::vector<std::vector<std::string>> lines = {
+      {"--vcd=same", "--vcdgz=same"},
+      {"--vcd=same", "--fst=same"},
+      {"--vcd=-", "--vcdgz=-"}};
+  for (const auto& line : lines)
+    for (const Program& p : programs)
+      expect_one_error_line(run_program(p.path, line), p.name);
+}
+
+// The FST header is rewritten at the end: a pipe cannot take it.
+TEST(FstOutput, RefusesAPipe) {
+  for (const char* option : {"--fst=-", "--fst=/dev/stdout"})
+    expect_one_error_line(run_program(design, {option}), "flipflop_tb");
 }
 
 TEST(UnsupportedOption, SaysItIsNotSupported) {
@@ -174,17 +224,31 @@ TEST(Features, ListedOnesIncludeTheWaveformsAndAreEachPresent) {
 }
 
 // Each option line of --help begins with its option, the first word.
-TEST(Help, ListsEachAcceptedOptionOnceAndNothingElse) {
-  std::vector<std::string> accepted = {
-      "-gNAME=VALUE",    "--stop-time=", "--stop-delta=",     "--assert-level=",
-      "--ieee-asserts=", "--activity=",  "--expect-failure",  "--no-run",
-      "--disp-tree",     "--dump-rti",   "--trace-processes", "--trace-signals",
-      "--stats",         "--vcd=",       "--vcdgz=",          "--list-features",
-      "--has-feature=",  "--help",
+// Each option has one line; the refused ones say that they are not
+// supported.
+TEST(Help, ListsEachOptionOnceAndMarksTheRefusedOnes) {
+  const std::vector<std::string> accepted = {
+      "-gNAME=VALUE",
+      "--stop-time=",
+      "--stop-delta=",
+      "--assert-level=",
+      "--ieee-asserts=",
+      "--activity=",
+      "--expect-failure",
+      "--no-run",
+      "--disp-tree",
+      "--dump-rti",
+      "--trace-processes",
+      "--trace-signals",
+      "--stats",
+      "--vcd=",
+      "--vcdgz=",
+      "--fst=",
+      "--list-features",
+      "--has-feature=",
+      "--help",
   };
-  // FST output is listed exactly when the runtime has it.
-  if (run_program(design, {"--has-feature=fst"}).status == 0)
-    accepted.push_back("--fst=");
+  const std::vector<std::string> refused = {"--wave=", "--vpi=", "--sdf="};
   ProgramRun run = run_program(design, {"--help"});
   EXPECT_EQ(run.status, 0);
   std::map<std::string, int> lines_naming;
@@ -193,15 +257,20 @@ TEST(Help, ListsEachAcceptedOptionOnceAndNothingElse) {
     std::istringstream(line) >> head;
     if (head.empty() || head[0] != '-') continue;
     int options_named = 0;
-    for (const std::string& option : accepted) {
-      if (head.compare(0, option.size(), option) != 0) continue;
-      ++lines_naming[option];
-      ++options_named;
+    for (const auto* list : {&accepted, &refused}) {
+      for (const std::string& option : *list) {
+        if (head.compare(0, option.size(), option) != 0) continue;
+        ++lines_naming[option];
+        ++options_named;
+        bool marked = line.find("not supported") != std::string::npos;
+        EXPECT_EQ(marked, list == &refused) << line;
+      }
     }
     EXPECT_EQ(options_named, 1) << line;
   }
-  for (const std::string& option : accepted)
-    EXPECT_EQ(lines_naming[option], 1) << option << " in\n" << run.output;
+  for (const auto* list : {&accepted, &refused})
+    for (const std::string& option : *list)
+      EXPECT_EQ(lines_naming[option], 1) << option << " in\n" << run.output;
 }
 
 }  // namespace

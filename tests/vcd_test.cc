@@ -2,6 +2,8 @@
 // dumps of runs cut short, the gzip form, bad files, and GTKWave's own
 // converters keeping every value.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <zlib.h>
 
 #include <cstdint>
@@ -352,6 +354,18 @@ TEST(Vcd, ToStandardOutput) {
   ProgramRun run = run_program(design, {"--vcd=-"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(parse_vcd(run.output).waves, design_run);
+}
+
+// Reports printed during the run come before the dump that follows them on
+// the same output, whatever standard output is.
+TEST(Vcd, ToStandardOutputAfterTheReports) {
+  ProgramRun run = run_program(no_uut, {"--vcd=-"});
+  EXPECT_EQ(run.status, 0);
+  size_t dump = run.output.find("$date");
+  ASSERT_NE(dump, std::string::npos) << run.output;
+  std::string reports = run.output.substr(0, dump);
+  EXPECT_EQ(std::count(reports.begin(), reports.end(), '\n'), 3) << reports;
+  EXPECT_EQ(parse_vcd(run.output.substr(dump)).waves, standin_run);
 }
 
 std::string without_date(std::string text) {
