@@ -71,12 +71,6 @@ void write_initial_values() {
     writer.initial_value(code, shown_value(layout.signals[code - 1]));
 }
 
-// The first process call comes after the kernel has given every signal its
-// initial value, and before any update.
-void before_process_call(const Process*) {
-  if (!initial_values_written) write_initial_values();
-}
-
 void after_update(Signal* s, bool changed) {
   if (!changed || s->wave_code == 0) return;
   writer.change(current_time(), s->wave_code, shown_value(s));
@@ -97,7 +91,7 @@ void start() {
                 .block_bound = fst_default_block_bound});
   header_written = true;
   declare(wave_layout());
-  observe_process_calls(before_process_call);
+  observe_initial_values(write_initial_values);
   observe_signal_updates(after_update);
 }
 

@@ -16,9 +16,10 @@ constinit uint64_t cycles = 0;
 constinit uint64_t delta_cycles = 0;
 constinit Vec<Signal*> pending;  // assigned since the last update
 constinit Vec<Signal*> flagged;  // updated in the current cycle
-constinit Vec<Process*>
-    runnable;  // resumed in the current cycle, in resume order
+// Resumed in the current cycle, in resume order.
+constinit Vec<Process*> runnable;
 constinit TimeoutQueue timeouts;
+constinit Vec<InitialValueObserver> initial_value_observers;
 constinit Vec<SignalObserver> signal_observers;
 constinit Vec<ProcessObserver> process_observers;
 
@@ -91,6 +92,7 @@ CycleEnd advance() {
 
 void initialise() {
   prepare_signals();
+  for (InitialValueObserver o : initial_value_observers) o();
   for (Process* p : processes()) call(p);
 }
 
@@ -118,6 +120,9 @@ void queue_update(Signal* s) {
   pending.push(s);
 }
 
+void observe_initial_values(InitialValueObserver o) {
+  initial_value_observers.push(o);
+}
 void observe_signal_updates(SignalObserver o) { signal_observers.push(o); }
 void observe_process_calls(ProcessObserver o) { process_observers.push(o); }
 

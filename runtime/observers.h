@@ -12,6 +12,11 @@ using SignalObserver = void (*)(Signal* signal, bool changed);
 // Called before each call of a process body.
 using ProcessObserver = void (*)(const Process* process);
 
+// Called once, when the kernel has given every signal its initial value and
+// before the first process call.
+using InitialValueObserver = void (*)();
+
+void observe_initial_values(InitialValueObserver observer);
 void observe_signal_updates(SignalObserver observer);
 void observe_process_calls(ProcessObserver observer);
 

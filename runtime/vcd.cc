@@ -36,12 +36,6 @@ void write_initial_values() {
   for_each_open([](VcdWriter& w) { w.write_initial_values(wave_layout()); });
 }
 
-// The first process call comes after the kernel has given every signal its
-// initial value, and before any update.
-void before_process_call(const Process*) {
-  if (!initial_values_written) write_initial_values();
-}
-
 void after_update(Signal* s, bool changed) {
   if (!changed || s->wave_code == 0) return;
   for_each_open([s](VcdWriter& w) {
@@ -60,7 +54,7 @@ void start() {
     header_written = true;
   });
   if (!header_written) return;
-  observe_process_calls(before_process_call);
+  observe_initial_values(write_initial_values);
   observe_signal_updates(after_update);
 }
 

@@ -24,27 +24,27 @@ const char* name_of(const sim_rti_head* r) {
   return *reinterpret_cast<const char* const*>(at(r, 8));
 }
 
-uint32_t linecol_of(const sim_rti_head* r) {
-  switch (r->kind) {
-    case SIM_RTIK_SIGNAL:
-    case SIM_RTIK_PORT:
-      return reinterpret_cast<const sim_rtin_object*>(r)->linecol;
-    case SIM_RTIK_INSTANCE:
-      return reinterpret_cast<const sim_rtin_instance*>(r)->linecol;
-    default:
-      return reinterpret_cast<const sim_rtin_block*>(r)->linecol;
-  }
+// Loc and linecol of a record, read through the shape of its kind.
+struct Position {
+  uint64_t loc;
+  uint32_t linecol;
+};
+
+template <class Shape>
+Position position_in(const sim_rti_head* r) {
+  auto* shape = reinterpret_cast<const Shape*>(r);
+  return {shape->loc, shape->linecol};
 }
 
-uint64_t loc_of(const sim_rti_head* r) {
+Position position_of(const sim_rti_head* r) {
   switch (r->kind) {
     case SIM_RTIK_SIGNAL:
     case SIM_RTIK_PORT:
-      return reinterpret_cast<const sim_rtin_object*>(r)->loc;
+      return position_in<sim_rtin_object>(r);
     case SIM_RTIK_INSTANCE:
-      return reinterpret_cast<const sim_rtin_instance*>(r)->loc;
+      return position_in<sim_rtin_instance>(r);
     default:
-      return reinterpret_cast<const sim_rtin_block*>(r)->loc;
+      return position_in<sim_rtin_block>(r);
   }
 }
 
@@ -93,9 +93,10 @@ TEST(RtiRecords, HoldTheValuesOfTheirDeclarations) {
     EXPECT_EQ(r.rti->max_depth, 0);
     EXPECT_EQ(r.rti->padding, 0u);
     EXPECT_STREQ(name_of(r.rti), r.name);
-    EXPECT_EQ(loc_of(r.rti), r.loc);
-    EXPECT_EQ(sim_linecol_line(linecol_of(r.rti)), r.line);
-    EXPECT_EQ(sim_linecol_col(linecol_of(r.rti)), r.col);
+    Position p = position_of(r.rti);
+    EXPECT_EQ(p.loc, r.loc);
+    EXPECT_EQ(sim_linecol_line(p.linecol), r.line);
+    EXPECT_EQ(sim_linecol_col(p.linecol), r.col);
   }
   EXPECT_EQ(sim_linecol_line(0x1108), 17u);
   EXPECT_EQ(sim_linecol_col(0x1108), 8u);
