@@ -73,6 +73,6 @@ void start() {
 
 }  // namespace
 
-const Module disp_tree_module = {nullptr, start, nullptr};
+const Module disp_tree_module = {nullptr, start};
 
 }  // namespace sim

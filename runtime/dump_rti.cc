@@ -296,6 +296,6 @@ void start() {
 
 }  // namespace
 
-const Module dump_rti_module = {nullptr, start, nullptr};
+const Module dump_rti_module = {nullptr, start};
 
 }  // namespace sim

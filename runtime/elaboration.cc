@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "exit_path.h"
 #include "messages.h"
 #include "options.h"
 #include "rti_context.h"
-#include "run_end.h"
 #include "sim_design.h"
 #include "sim_rti_top.h"
 #include "sim_runtime.h"
@@ -40,13 +40,23 @@ bool declares_generic(const sim_rtin_block* block, const char* name,
   return false;
 }
 
+bool elaborating = false;
+
+// At the program's end, after the outputs are closed.
+void report_unfinished_elaboration(void*) {
+  if (elaborating) error("error during elaboration");
+}
+
 }  // namespace
 
 void elaborate() {
-  set_phase(Phase::elaboration);
+  add_exit_hook(report_unfinished_elaboration, nullptr);
+  elaborating = true;
   __sim_ELABORATE();
-  set_phase(Phase::simulation);
+  elaborating = false;
 }
+
+bool in_elaboration() { return elaborating; }
 
 }  // namespace sim
 

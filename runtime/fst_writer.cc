@@ -5,11 +5,18 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "exit_path.h"
 #include "local_date.h"
 #include "messages.h"
-#include "run_end.h"
+#include "wave_layout.h"
 
 namespace sim {
+
+struct Deflation {
+  int level;
+  int window_bits;  // 15: a zlib stream; 31: a gzip one
+  int memory_level;
+};
 
 namespace {
 
@@ -41,21 +48,16 @@ constexpr uint32_t block_time_bound = 1 << 20;
 // Shorter chains and time tables are stored as they are.
 constexpr uint32_t compress_threshold = 32;
 
-// How a piece of the file is deflated.
-struct Deflation {
-  int level;
-  int window_bits;  // 15: a zlib stream; 31: a gzip one
-  int memory_level;
-};
 // Chains and time tables: zlib streams, quick to make.
 constexpr Deflation zlib_stream = {4, MAX_WBITS, 8};
 // The hierarchy: a gzip stream, made once and small, so set up with little
 // memory (which a short run would otherwise spend its time touching).
 constexpr Deflation gzip_stream = {Z_DEFAULT_COMPRESSION, MAX_WBITS + 16, 1};
 
-// Codes of a one-bit value other than 0 and 1, by character.
-constexpr char other_values[] = "xzhuwl-";
-constexpr uint8_t unknown_value_code = 7;
+// The format's codes of the one-bit values other than 0 and 1 (x z h u w l
+// -, 0 to 6), by std_logic code.
+constexpr uint8_t other_value_codes[sim_std_ulogic_count] = {3, 0, 0, 0, 1,
+                                                             4, 5, 2, 6};
 
 void put_u8(Vec<uint8_t>& out, uint8_t v) { out.push(v); }
 
@@ -100,59 +102,14 @@ void patch_u64(Vec<uint8_t>& out, uint32_t offset, uint64_t v) {
   for (int i = 7; i >= 0; --i, v >>= 8) out[offset + uint32_t(i)] = uint8_t(v);
 }
 
-template <class T>
-void release(Vec<T>& v) {
-  std::free(v.items);
-  v = {};
-}
-
-// Appends DATA deflated into OUT.
-void deflate_into(Vec<uint8_t>& out, const uint8_t* data, uint32_t size,
-                  const Deflation& how) {
-  z_stream z = {};
-  if (deflateInit2(&z, how.level, Z_DEFLATED, how.window_bits, how.memory_level,
-                   Z_DEFAULT_STRATEGY) != Z_OK)
-    internal_error("cannot start the compression of a waveform block");
-  z.next_in = const_cast<uint8_t*>(data);
-  z.avail_in = size;
-  int status;
-  do {
-    uint8_t chunk[4096];
-    z.next_out = chunk;
-    z.avail_out = sizeof chunk;
-    status = deflate(&z, Z_FINISH);
-    put_bytes(out, chunk, uint32_t(sizeof chunk - z.avail_out));
-  } while (status == Z_OK);
-  deflateEnd(&z);
-  if (status != Z_STREAM_END)
-    internal_error("cannot compress a waveform block");
-}
-
-// DATA as a zlib stream after its varint uncompressed length, or, when that
-// saves nothing, raw after a 0.
-void put_chain(Vec<uint8_t>& out, const Vec<uint8_t>& data) {
-  uint32_t mark = out.count;
-  if (data.count >= compress_threshold) {
-    put_varint(out, data.count);
-    uint32_t packed = out.count;
-    deflate_into(out, data.items, data.count, zlib_stream);
-    if (out.count - packed < data.count) return;
-    out.count = mark;
-  }
-  put_varint(out, 0);
-  put_bytes(out, data.items, data.count);
-}
-
 // The change record of VALUE, DELTA time-table entries after the previous.
-void put_change(Vec<uint8_t>& out, uint32_t delta, char value) {
-  if (value == '0' || value == '1') {
-    put_varint(out, uint64_t(delta) << 2 | uint64_t(value - '0') << 1);
+void put_change(Vec<uint8_t>& out, uint32_t delta, uint8_t value) {
+  if (value == SIM_0 || value == SIM_1) {
+    put_varint(out, uint64_t(delta) << 2 | uint64_t(value - SIM_0) << 1);
     return;
   }
-  const char* found = std::strchr(other_values, value);
-  uint64_t code =
-      found && *found ? uint64_t(found - other_values) : unknown_value_code;
-  put_varint(out, uint64_t(delta) << 4 | code << 1 | 1);
+  put_varint(
+      out, uint64_t(delta) << 4 | uint64_t(other_value_codes[value]) << 1 | 1);
 }
 
 // A block's type byte and a placeholder for its length; returns where the
@@ -171,11 +128,49 @@ void close_block(Vec<uint8_t>& out, uint32_t length_at) {
 
 }  // namespace
 
+// Appends DATA deflated into OUT; a compression that fails fails the file.
+void FstWriter::deflate_into(Vec<uint8_t>& out, const uint8_t* data,
+                             uint32_t size, const Deflation& how) {
+  z_stream z = {};
+  int status = deflateInit2(&z, how.level, Z_DEFLATED, how.window_bits,
+                            how.memory_level, Z_DEFAULT_STRATEGY);
+  if (status != Z_OK) file_.fail("compress", zError(status));
+  z.next_in = const_cast<uint8_t*>(data);
+  z.avail_in = size;
+  do {
+    uint8_t chunk[4096];
+    z.next_out = chunk;
+    z.avail_out = sizeof chunk;
+    status = deflate(&z, Z_FINISH);
+    put_bytes(out, chunk, uint32_t(sizeof chunk - z.avail_out));
+  } while (status == Z_OK);
+  deflateEnd(&z);
+  if (status != Z_STREAM_END) file_.fail("compress", zError(status));
+}
+
+// DATA as a zlib stream after its varint uncompressed length, or, when that
+// saves nothing, raw after a 0.
+void FstWriter::put_chain(Vec<uint8_t>& out, const Vec<uint8_t>& data) {
+  uint32_t mark = out.count;
+  if (data.count >= compress_threshold) {
+    put_varint(out, data.count);
+    uint32_t packed = out.count;
+    deflate_into(out, data.items, data.count, zlib_stream);
+    if (out.count - packed < data.count) return;
+    out.count = mark;
+  }
+  put_varint(out, 0);
+  put_bytes(out, data.items, data.count);
+}
+
 void FstWriter::open(const char* path) {
-  file_.open(path, false);
-  if (file_.seekable()) return;
-  error("cannot write FST to %s: its header is rewritten at the end", path);
-  file_.discard();
+  const char* refusal = "its header is rewritten at the end";
+  if (file_.open(path, false, OutputFile::Target::regular_file)) {
+    if (!file_.is_standard_output()) return;
+    file_.discard();
+    refusal = "it is standard output, which carries the messages";
+  }
+  error("cannot write FST to %s: %s", path, refusal);
   exit_after_error();
 }
 
@@ -245,13 +240,13 @@ uint32_t FstWriter::variable(FstVarType type, FstDirection direction,
   return values_.count;
 }
 
-void FstWriter::initial_value(uint32_t handle, char value) {
-  frame_[handle - 1] = value;
+void FstWriter::initial_value(uint32_t handle, uint8_t value) {
+  frame_[handle - 1] = wave_value_chars[value];
   // A reader skips the frame of a block that starts at its first time.
   change(0, handle, value);
 }
 
-void FstWriter::change(sim_time time, uint32_t handle, char value) {
+void FstWriter::change(sim_time time, uint32_t handle, uint8_t value) {
   if (time_count_ == 0 || time != last_time_) start_time(time);
   Chain& chain = chains_[handle - 1];
   uint32_t index = time_count_ - 1;
@@ -259,7 +254,7 @@ void FstWriter::change(sim_time time, uint32_t handle, char value) {
   put_change(chain.bytes, index - chain.last_index, value);
   chain_bytes_ += chain.bytes.count - before;
   chain.last_index = index;
-  values_[handle - 1] = value;
+  values_[handle - 1] = wave_value_chars[value];
 }
 
 void FstWriter::start_time(sim_time time) {
@@ -381,14 +376,14 @@ void FstWriter::close(sim_time end_time) {
 }
 
 void FstWriter::free_buffers() {
-  for (Chain& c : chains_) release(c.bytes);
-  release(chains_);
-  release(hierarchy_);
-  release(values_);
-  release(frame_);
-  release(times_);
-  release(positions_);
-  release(block_);
+  for (Chain& c : chains_) c.bytes.reset();
+  chains_.reset();
+  hierarchy_.reset();
+  values_.reset();
+  frame_.reset();
+  times_.reset();
+  positions_.reset();
+  block_.reset();
 }
 
 }  // namespace sim

@@ -43,13 +43,16 @@ struct FstSettings {
 
 inline constexpr uint32_t fst_default_block_bound = 64 * 1024;
 
+// How a piece of the file is deflated.
+struct Deflation;
+
 class FstWriter {
  public:
-  // Before elaboration: a file that cannot be opened is bad input.
-  // Before elaboration: a file that cannot be opened or rewritten (a pipe)
-  // is bad input.
+  // Before elaboration: a file that cannot be opened, or that is not a
+  // regular file apart from standard output (the header is rewritten at
+  // the end), is bad input.
   void open(const char* path);
-  bool is_open() const { return file_.is_open(); }
+  OutputFile& file() { return file_; }
 
   // The header, its counts and end time left as placeholders.
   void begin(const FstSettings& settings);
@@ -65,10 +68,10 @@ class FstWriter {
                     uint32_t alias);
 
   // The value of HANDLE at time 0, given for every handle before any
-  // change. Values are the characters u x 0 1 z w l h -.
-  void initial_value(uint32_t handle, char value);
+  // change. Values are std_logic codes, 'U' 0 to '-' 8.
+  void initial_value(uint32_t handle, uint8_t value);
   // A new VALUE of HANDLE at TIME, never before the last change.
-  void change(sim_time time, uint32_t handle, char value);
+  void change(sim_time time, uint32_t handle, uint8_t value);
 
   // The last block, the geometry and the hierarchy; the header rewritten
   // with END_TIME and the counts; the file closed. A file closed before
@@ -83,6 +86,9 @@ class FstWriter {
   };
 
   void start_time(sim_time time);
+  void deflate_into(Vec<uint8_t>& out, const uint8_t* data, uint32_t size,
+                    const Deflation& how);
+  void put_chain(Vec<uint8_t>& out, const Vec<uint8_t>& data);
   void flush_block();
   // The header, into the block buffer.
   void build_header(sim_time end_time);

@@ -1,5 +1,9 @@
 #include "messages.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -10,13 +14,27 @@ namespace {
 
 const char* name = "simulation";
 
+// Why output to standard output was first lost, 0 while none was.
+int lost_errno = 0;
+
+void note_loss() {
+  if (!lost_errno) lost_errno = errno ? errno : EIO;
+}
+
 void vprint(const char* level, const char* format, va_list args) {
-  if (level) std::fprintf(stdout, "%s:%s: ", name, level);
-  std::vfprintf(stdout, format, args);
-  std::fputc('\n', stdout);
+  bool written =
+      (!level || std::fprintf(stdout, "%s:%s: ", name, level) >= 0) &&
+      std::vfprintf(stdout, format, args) >= 0 &&
+      std::fputc('\n', stdout) != EOF;
+  if (!written) note_loss();
 }
 
 }  // namespace
+
+void claim_standard_streams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd)
+    if (fcntl(fd, F_GETFD) < 0) open("/dev/null", O_RDONLY);  // takes FD
+}
 
 void set_program_name(const char* argv0) {
   if (!argv0 || !*argv0) return;
@@ -40,6 +58,17 @@ SIM_DEFINE_PRINTER(print_line, nullptr)
 
 #undef SIM_DEFINE_PRINTER
 
-void flush_messages() { std::fflush(stdout); }
+void flush_messages() {
+  if (std::fflush(stdout) != 0) note_loss();
+}
+
+bool standard_output_complete() {
+  flush_messages();
+  if (std::ferror(stdout)) note_loss();
+  if (!lost_errno) return true;
+  std::fprintf(stderr, "%s:error: cannot write standard output: %s\n", name,
+               std::strerror(lost_errno));
+  return false;
+}
 
 }  // namespace sim

@@ -1,18 +1,13 @@
 #include "modules.h"
 
-#include <iterator>
-
 namespace sim {
 
 namespace {
 
 const Module* const modules[] = {
     &disp_tree_module, &dump_rti_module, &trace_module,
-    &vcd_module,       &fst_module,      &stats_module,
+    &waves_module,     &stats_module,
 };
-
-// Modules whose finish hook has run or is running.
-size_t finished = 0;
 
 }  // namespace
 
@@ -24,13 +19,6 @@ void init_modules() {
 void start_modules() {
   for (const Module* m : modules)
     if (m->start) m->start();
-}
-
-void finish_modules() {
-  while (finished < std::size(modules)) {
-    const Module* m = modules[finished++];
-    if (m->finish) m->finish();
-  }
 }
 
 }  // namespace sim

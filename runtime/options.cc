@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 #include "messages.h"
 #include "time_units.h"
@@ -265,25 +264,14 @@ bool decode_one(const char* arg) {
   return true;
 }
 
-// Two waveform outputs on one file would overwrite each other.
-bool outputs_apart() {
-  struct Output {
-    const char* option;
-    const char* file;
-  } outputs[] = {{"--vcd", options.vcd_file},
-                 {"--vcdgz", options.vcdgz_file},
-                 {"--fst", options.fst_file}};
-  for (size_t i = 0; i < std::size(outputs); ++i) {
-    for (size_t j = i + 1; j < std::size(outputs); ++j) {
-      if (outputs[i].file && outputs[j].file &&
-          std::strcmp(outputs[i].file, outputs[j].file) == 0) {
-        error("options %s and %s name the same file %s", outputs[i].option,
-              outputs[j].option, outputs[i].file);
-        return false;
-      }
-    }
-  }
-  return true;
+// The FST header is rewritten at the end of the run, and standard output
+// carries the messages.
+bool fst_not_to_standard_output() {
+  if (!options.fst_file || std::strcmp(options.fst_file, "-") != 0) return true;
+  error(
+      "cannot write FST to standard output: its header is rewritten at the "
+      "end, and standard output carries the messages");
+  return false;
 }
 
 }  // namespace
@@ -299,7 +287,7 @@ Decoded decode_options(int argc, char** argv, int* status) {
       return Decoded::stop;
     }
   }
-  if (!outputs_apart()) {
+  if (!fst_not_to_standard_output()) {
     *status = 1;
     return Decoded::stop;
   }
@@ -307,7 +295,7 @@ Decoded decode_options(int argc, char** argv, int* status) {
 }
 
 void reset_options() {
-  std::free(options.generics.items);
+  options.generics.reset();
   options = Options{};
   stop_status = -1;
 }

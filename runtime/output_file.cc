@@ -1,6 +1,7 @@
 #include "output_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -9,14 +10,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "exit_path.h"
 #include "messages.h"
-#include "run_end.h"
 
 namespace sim {
 
 namespace {
 
 constexpr uint32_t buffer_size = 64 * 1024;
+
+// Symbolic links followed to a file that does not exist, at the most.
+constexpr int max_links = 40;
 
 bool write_all(int fd, const char* data, size_t size) {
   while (size > 0) {
@@ -29,37 +33,106 @@ bool write_all(int fd, const char* data, size_t size) {
   return true;
 }
 
+// Puts LINK, read from the symbolic link at PATH, into PATH: as it is when
+// absolute, else in the folder of PATH.
+bool follow_link(char (&path)[PATH_MAX], const char* link) {
+  const char* slash = std::strrchr(path, '/');
+  size_t folder = link[0] == '/' || !slash ? 0 : size_t(slash - path + 1);
+  if (folder + std::strlen(link) >= sizeof path) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  std::strcpy(path + folder, link);
+  return true;
+}
+
+// Opens PATH as it is, or creates it and puts its path into CREATED. A
+// symbolic link that names no file is followed, so that CREATED is the file
+// made, never a file that existed.
+int open_or_create(const char* path, int flags, Text& created) {
+  char target[PATH_MAX];
+  if (std::strlen(path) >= sizeof target) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  std::strcpy(target, path);
+  for (int links = 0; links <= max_links; ++links) {
+    int fd = ::open(target, flags | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0) {
+      created << target;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+    fd = ::open(target, flags);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    char link[PATH_MAX];
+    ssize_t n = readlink(target, link, sizeof link - 1);
+    if (n < 0 && errno == EINVAL) continue;  // removed meanwhile: again
+    if (n < 0) return -1;
+    link[n] = '\0';
+    if (!follow_link(target, link)) return -1;
+  }
+  errno = ELOOP;
+  return -1;
+}
+
+// Whether PATH is a regular file, or names none yet.
+bool can_be_regular(const char* path) {
+  struct stat file;
+  return stat(path, &file) != 0 || S_ISREG(file.st_mode);
+}
+
 }  // namespace
 
-void OutputFile::open(const char* path, bool gzip) {
+bool OutputFile::open(const char* path, bool gzip, Target target) {
   path_ = path;
   gzip_ = gzip;
   to_stdout_ = std::strcmp(path, "-") == 0;
+  bool regular_only = target == Target::regular_file;
+  // Looked at first so that nothing, not even a FIFO's reader, sees an
+  // open that is refused.
+  if (regular_only && !to_stdout_ && !can_be_regular(path)) return false;
   // No O_TRUNC: ext4 writes a file truncated from a non-zero size out to
   // disk when it is closed, which would cost more than the whole run. The
-  // old content past the new end is cut off at close instead.
-  constexpr int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
-  if (to_stdout_) {
-    fd_ = dup(STDOUT_FILENO);
-  } else {
-    fd_ = ::open(path, flags | O_EXCL, 0666);
-    created_ = fd_ >= 0;
-    if (fd_ < 0 && errno == EEXIST) fd_ = ::open(path, flags, 0666);
-  }
-  if (fd_ < 0) {
+  // old content past the new end is cut off at close instead. O_NONBLOCK
+  // keeps a FIFO made meanwhile from blocking the open.
+  int flags = O_WRONLY | O_CLOEXEC | (regular_only ? O_NONBLOCK : 0);
+  fd_ = to_stdout_ ? fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)
+                   : open_or_create(path, flags, created_);
+  if (fd_ < 0 && regular_only && errno == ENXIO) return false;  // a FIFO
+  struct stat file;
+  if (fd_ < 0 || fstat(fd_, &file) != 0) {
     error("cannot open %s: %s", path, std::strerror(errno));
+    drop();
     exit_after_error();
   }
-  struct stat file;
-  cut_at_close_ =
-      !to_stdout_ && fstat(fd_, &file) == 0 && S_ISREG(file.st_mode);
+  bool regular = S_ISREG(file.st_mode);
+  if (regular_only && !regular) {
+    drop();
+    return false;
+  }
+  if (regular_only) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  device_ = file.st_dev;
+  inode_ = file.st_ino;
+  cut_at_close_ = regular && !to_stdout_;
+  return true;
 }
 
-bool OutputFile::seekable() const { return lseek(fd_, 0, SEEK_CUR) >= 0; }
+bool OutputFile::same_file(const OutputFile& other) const {
+  return is_open() && other.is_open() && device_ == other.device_ &&
+         inode_ == other.inode_;
+}
+
+bool OutputFile::is_standard_output() const {
+  struct stat out;
+  return is_open() && fstat(STDOUT_FILENO, &out) == 0 &&
+         out.st_dev == device_ && out.st_ino == inode_;
+}
 
 void* OutputFile::gzip_stream() {
   // zlib gets a descriptor of its own: FD_ keeps the file for the cut.
-  if (!gz_ && !(gz_ = gzdopen(dup(fd_), "wb"))) fail("compress");
+  if (!gz_) gz_ = gzdopen(fcntl(fd_, F_DUPFD_CLOEXEC, 0), "wb");
+  if (!gz_) fail("compress", std::strerror(errno));
   return gz_;
 }
 
@@ -77,7 +150,7 @@ void OutputFile::put(const char* data, size_t size) {
   bool ok = gzip_ ? gzwrite(static_cast<gzFile>(gzip_stream()), data,
                             unsigned(size)) == int(size)
                   : write_all(fd_, data, size);
-  if (!ok) fail("write");
+  if (!ok) fail("write", std::strerror(errno));
   written_ += size;
 }
 
@@ -85,7 +158,8 @@ void OutputFile::write(const char* text) { write(text, std::strlen(text)); }
 
 void OutputFile::write_at(uint64_t offset, const void* data, size_t size) {
   flush();
-  if (pwrite(fd_, data, size, off_t(offset)) != ssize_t(size)) fail("write");
+  if (pwrite(fd_, data, size, off_t(offset)) != ssize_t(size))
+    fail("write", std::strerror(errno));
 }
 
 void OutputFile::flush() {
@@ -97,29 +171,33 @@ void OutputFile::flush() {
 void OutputFile::close() {
   if (fd_ < 0) return;
   flush();
-  std::free(buffer_.items);  // a closed file keeps no memory
-  buffer_ = {};
+  buffer_.reset();  // a closed file keeps no memory
   int fd = fd_;
   fd_ = -1;
   bool ok = !gz_ || gzclose(static_cast<gzFile>(gz_)) == Z_OK;
   gz_ = nullptr;
   if (ok && cut_at_close_) ok = ftruncate(fd, lseek(fd, 0, SEEK_CUR)) == 0;
   if (::close(fd) != 0) ok = false;
-  if (!ok) fail("close");
+  if (!ok) fail("close", std::strerror(errno));
+  created_.clear();
 }
 
 void OutputFile::discard() {
-  if (fd_ < 0) return;
-  ::close(fd_);
-  fd_ = -1;
-  if (created_) unlink(path_);
+  if (fd_ >= 0) drop();
 }
 
-void OutputFile::fail(const char* doing) {
-  error("cannot %s %s: %s", doing, path_, std::strerror(errno));
+void OutputFile::drop() {
+  if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
+  if (gz_) gzclose(static_cast<gzFile>(gz_));
   gz_ = nullptr;
-  // The file, not the simulation, has failed: one line, exit status 1.
+  if (*created_.c_str()) unlink(created_.c_str());
+  created_.clear();
+}
+
+void OutputFile::fail(const char* doing, const char* reason) {
+  error("cannot %s %s: %s", doing, path_, reason);
+  drop();
   exit_after_error();
 }
 

@@ -1,21 +1,36 @@
 // A waveform output file: one buffer, written out in large pieces, plain
 // or gzip-compressed; "-" is standard output. Every failure to open or
-// write is reported in one error line and ends the run.
+// write is reported in one error line and ends the program.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <cstdint>
 
+#include "text.h"
 #include "vec.h"
 
 namespace sim {
 
 class OutputFile {
  public:
-  // Before elaboration: a file that cannot be opened is bad input.
-  void open(const char* path, bool gzip);
+  // What a file may be: any file (a FIFO is a stream), or only a regular
+  // file, which can be written back into.
+  enum class Target : uint8_t { any, regular_file };
+
+  // Before elaboration: opens PATH, or creates it when it does not exist
+  // (through a symbolic link that names no file, the file it names). A
+  // file that cannot be opened is bad input. False, with nothing opened or
+  // created, when TARGET asks for a regular file and PATH is something
+  // else; that check never blocks.
+  bool open(const char* path, bool gzip, Target target);
   bool is_open() const { return fd_ >= 0; }
   const char* path() const { return path_; }
+  // Whether both are the same file, whatever their names.
+  bool same_file(const OutputFile& other) const;
+  // Whether it is the file that standard output writes to.
+  bool is_standard_output() const;
 
   void write(const void* data, size_t size);
   void write(const char* text);
@@ -28,8 +43,9 @@ class OutputFile {
   // Closes a file that was never written: one this run created is removed,
   // an old one is left as it was.
   void discard();
-  // Whether write_at can reach back into the file.
-  bool seekable() const;
+  // Reports that DOING the file failed for REASON, closes it (removing it
+  // when this run created it: it is broken) and ends the program.
+  [[noreturn]] void fail(const char* doing, const char* reason);
 
  private:
   void flush();
@@ -37,15 +53,18 @@ class OutputFile {
   // The gzip stream, made at the first write so that a discarded file
   // gets not even a gzip header.
   void* gzip_stream();
-  [[noreturn]] void fail(const char* doing);
+  // Closes the descriptor and removes the file if this run created it.
+  void drop();
 
   int fd_ = -1;
   bool gzip_ = false;
   void* gz_ = nullptr;         // the zlib stream of a gzip file
-  bool created_ = false;       // the file did not exist before this run
   bool to_stdout_ = false;     // shares standard output with the messages
   bool cut_at_close_ = false;  // a regular file: its old tail is cut off
+  dev_t device_ = 0;           // the file's identity
+  ino_t inode_ = 0;
   const char* path_ = nullptr;
+  Text created_;  // the path of the file this run created, else empty
   uint64_t written_ = 0;
   Vec<char> buffer_;
 };

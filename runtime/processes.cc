@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "exit_path.h"
 #include "kernel.h"
 #include "messages.h"
 #include "run_end.h"

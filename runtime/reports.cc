@@ -1,4 +1,5 @@
 // Assertion reports and program errors raised by the design.
+#include "exit_path.h"
 #include "kernel.h"
 #include "messages.h"
 #include "options.h"

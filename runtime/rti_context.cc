@@ -1,7 +1,7 @@
 #include "rti_context.h"
 
+#include "exit_path.h"
 #include "processes.h"
-#include "run_end.h"
 #include "sim_instance.h"
 #include "sim_rti_top.h"
 
@@ -17,6 +17,7 @@ bool has_filename(uint8_t kind) {
 }  // namespace
 
 Context top_context() {
+  if (!sim_rti_top.parent) internal_error("no top registered");
   return {sim_rti_top_instance, as_block(sim_rti_top.parent)};
 }
 

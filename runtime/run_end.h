@@ -1,28 +1,14 @@
-// How a run ends: the one fatal path and the exit status.
+// How a simulation run ends: by the design's failure, or normally.
 #pragma once
 
 namespace sim {
 
-enum class Phase { startup, elaboration, simulation };
-void set_phase(Phase phase);
-
-// Ends a run that has failed: finishes the modules (closing every output)
-// and exits with the status that --expect-failure asks for. During
-// elaboration it reports "error during elaboration" and exits with 1.
+// Ends a run that the design has failed (an assertion at or above the
+// stop level, a program error): exit status 1, or 0 under
+// --expect-failure. During elaboration it is always 1.
 [[noreturn]] void fail_run();
 
-// Ends a run that has not failed: finishes the modules; returns the exit
-// status.
+// Ends a run that has not failed; returns the exit status.
 int end_run();
-
-// Ends a run after an error that is not the design's (bad input, a file
-// that cannot be written), already reported in one error line: finishes
-// the modules and exits with 1.
-[[noreturn]] void exit_after_error();
-
-// Reports an internal error (a broken record, a misuse of the runtime's
-// interface) and fails the run.
-[[noreturn, gnu::format(printf, 1, 2)]] void internal_error(const char* format,
-                                                            ...);
 
 }  // namespace sim

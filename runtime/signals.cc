@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "exit_path.h"
 #include "kernel.h"
 #include "options.h"
 #include "processes.h"
-#include "run_end.h"
 #include "sim_runtime.h"
 
 namespace sim {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "elaboration.h"
+#include "exit_path.h"
 #include "kernel.h"
 #include "messages.h"
 #include "modules.h"
@@ -47,16 +48,18 @@ int simulate() {
 using namespace sim;
 
 int sim_main(int argc, char** argv) {
+  claim_standard_streams();
   set_program_name(argc > 0 ? argv[0] : nullptr);
   if (!set_resolution(design_flag(5))) {
     error("unhandled time resolution");
-    return 1;
+    return finish_program(1);
   }
   int status;
-  if (decode_options(argc, argv, &status) == Decoded::stop) return status;
+  if (decode_options(argc, argv, &status) == Decoded::stop)
+    return finish_program(status);
   if (design_flag(3) != 'i' || design_flag(4) != 'T') {
     error("runtime is not consistent with the flags used for your design");
-    return 1;
+    return finish_program(1);
   }
   init_modules();
   elaborate();

@@ -2,6 +2,7 @@
 #include <cinttypes>
 #include <ctime>
 
+#include "exit_path.h"
 #include "kernel.h"
 #include "messages.h"
 #include "modules.h"
@@ -15,7 +16,6 @@ namespace {
 uint64_t process_calls = 0;
 uint64_t signal_updates = 0;
 timespec started, elaborated;
-bool counting = false;  // from the end of elaboration on
 
 timespec now() {
   timespec t;
@@ -35,17 +35,8 @@ void init() {
   if (options.stats) started = now();
 }
 
-void start() {
-  if (!options.stats) return;
-  elaborated = now();
-  counting = true;
-  observe_process_calls(count_call);
-  observe_signal_updates(count_update);
-}
-
-// Only a run that got through elaboration has statistics.
-void finish() {
-  if (!counting) return;
+// At the program's end.
+void print_statistics(void*) {
   timespec ended = now();
   print_line("statistics:");
   print_line("  cycles: %" PRIu64, cycle_count());
@@ -56,8 +47,17 @@ void finish() {
   print_line("  simulation time: %.6f s", seconds(elaborated, ended));
 }
 
+// Only a run that got through elaboration has statistics.
+void start() {
+  if (!options.stats) return;
+  elaborated = now();
+  observe_process_calls(count_call);
+  observe_signal_updates(count_update);
+  add_exit_hook(print_statistics, nullptr);
+}
+
 }  // namespace
 
-const Module stats_module = {init, start, finish};
+const Module stats_module = {init, start};
 
 }  // namespace sim

@@ -12,7 +12,7 @@ class Text {
   Text() = default;
   Text(const Text&) = delete;
   Text& operator=(const Text&) = delete;
-  ~Text() { std::free(chars_.items); }
+  ~Text() { chars_.reset(); }
 
   Text& operator<<(const char* part) {
     if (!chars_.empty()) chars_.pop_back();  // the NUL

@@ -82,6 +82,6 @@ void start() {
 
 }  // namespace
 
-const Module trace_module = {nullptr, start, nullptr};
+const Module trace_module = {nullptr, start};
 
 }  // namespace sim

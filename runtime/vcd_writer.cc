@@ -17,6 +17,10 @@ void write_line(OutputFile& file, std::initializer_list<const char*> parts) {
   file.write("\n", 1);
 }
 
+// The longest time line: '#', the digits of a time, the newline.
+constexpr size_t time_digits = 19;
+constexpr size_t time_line_size = 1 + time_digits + 1;
+
 }  // namespace
 
 size_t vcd_identifier(uint32_t code, char* buffer) {
@@ -31,7 +35,7 @@ size_t vcd_identifier(uint32_t code, char* buffer) {
   return length;
 }
 
-void VcdWriter::write_header(const WaveLayout& layout) {
+void VcdWriter::begin(const WaveLayout& layout) {
   char date[32];
   local_date(date, sizeof date);
   write_line(file_, {"$date ", date, " $end"});
@@ -54,30 +58,36 @@ void VcdWriter::write_header(const WaveLayout& layout) {
     }
   }
   write_line(file_, {"$enddefinitions $end"});
-}
-
-void VcdWriter::write_initial_values(const WaveLayout& layout) {
   write_line(file_, {"#0"});
   write_line(file_, {"$dumpvars"});
   for (uint32_t code = 1; code <= layout.signals.count; ++code)
-    write_change(0, code, *layout.signals[code - 1]->pub.value_ptr);
+    change(0, code, *layout.signals[code - 1]->pub.value_ptr);
   write_line(file_, {"$end"});
 }
 
-void VcdWriter::write_change(sim_time now, uint32_t code, uint8_t value) {
-  // "#T" when the time moves on, then the value and the identifier.
-  char text[1 + 20 + 1 + 1 + vcd_identifier_size + 1];
-  char* end = text;
-  if (now != last_time_) {
-    *end++ = '#';
-    end = std::to_chars(end, end + 20, now).ptr;
-    *end++ = '\n';
-    last_time_ = now;
-  }
+char* VcdWriter::time_line(sim_time time, char* text) {
+  if (time == last_time_) return text;
+  *text++ = '#';
+  text = std::to_chars(text, text + time_digits, time).ptr;
+  *text++ = '\n';
+  last_time_ = time;
+  return text;
+}
+
+void VcdWriter::change(sim_time time, uint32_t code, uint8_t value) {
+  char text[time_line_size + 1 + vcd_identifier_size + 1];
+  char* end = time_line(time, text);
   *end++ = wave_value_chars[value];
   end += vcd_identifier(code, end);
   *end++ = '\n';
   file_.write(text, size_t(end - text));
+}
+
+void VcdWriter::end(sim_time end_time) {
+  char text[time_line_size];
+  if (end_time > last_time_)
+    file_.write(text, size_t(time_line(end_time, text) - text));
+  file_.close();
 }
 
 }  // namespace sim

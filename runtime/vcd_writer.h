@@ -1,14 +1,13 @@
 // A Value Change Dump (IEEE 1364) of the waveform layout, as GTKWave reads
 // it: declarations, the initial values at time 0, then each change at its
-// time. Everything goes through one buffered output file.
+// time, and the run's end as the last time. Everything goes through one
+// buffered output file, plain or gzip-compressed.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "output_file.h"
-#include "sim_types.h"
-#include "wave_layout.h"
+#include "wave_writer.h"
 
 namespace sim {
 
@@ -20,26 +19,29 @@ inline constexpr size_t vcd_identifier_size = 5;
 // the lowest digit of a base-94 count.
 size_t vcd_identifier(uint32_t code, char* buffer);
 
-class VcdWriter {
+class VcdWriter final : public WaveWriter {
  public:
-  // Before elaboration: a file that cannot be opened is bad input.
-  void open(const char* path, bool gzip) { file_.open(path, gzip); }
-  bool is_open() const { return file_.is_open(); }
+  explicit constexpr VcdWriter(bool gzip) : gzip_(gzip) {}
 
-  // Date, version, timescale, then one scope per instance with its
-  // variables.
-  void write_header(const WaveLayout& layout);
-  // "#0" and the value of every signal of the layout.
-  void write_initial_values(const WaveLayout& layout);
-  // The new VALUE of the signal numbered CODE, at time NOW (never before
-  // the last change written).
-  void write_change(sim_time now, uint32_t code, uint8_t value);
+  // Any file: a FIFO is a stream, which a reader can watch live.
+  void open(const char* path) override {
+    file_.open(path, gzip_, OutputFile::Target::any);
+  }
+  OutputFile& file() override { return file_; }
 
-  void close() { file_.close(); }
-  // Closes a file whose header was never written, leaving no trace.
-  void discard() { file_.discard(); }
+  // Date, version, timescale, one scope per instance with its variables;
+  // then "#0" and the value of every signal.
+  void begin(const WaveLayout& layout) override;
+  void change(sim_time time, uint32_t code, uint8_t value) override;
+  // A last time line when the run went on past the last change: a viewer
+  // shows a dump up to its last time.
+  void end(sim_time end_time) override;
 
  private:
+  // "#T" when the time moves on, into TEXT; returns the end of the text.
+  char* time_line(sim_time time, char* text);
+
+  bool gzip_;
   OutputFile file_;
   sim_time last_time_ = 0;  // of the last time line written
 };

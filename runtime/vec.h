@@ -8,9 +8,9 @@
 #include <cstring>
 #include <type_traits>
 
-namespace sim {
+#include "exit_path.h"
 
-[[noreturn]] void fail_out_of_memory(uint64_t bytes);
+namespace sim {
 
 template <class T>
 struct Vec {
@@ -37,6 +37,11 @@ struct Vec {
   const T* end() const { return items + count; }
   bool empty() const { return count == 0; }
   void clear() { count = 0; }
+  // Frees the items: the array is empty and holds no memory.
+  void reset() {
+    std::free(items);
+    *this = {};
+  }
   void pop_back() { --count; }
 
  private:

@@ -12,13 +12,6 @@ std::ostream& operator<<(std::ostream& out, const Change& change) {
   return out << change.value << "@" << change.time;
 }
 
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 namespace {
 
 class VcdReader {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
+
 struct Change {
   int64_t time;
   char value;
@@ -59,5 +61,3 @@ struct FstSummary {
 };
 
 FstSummary read_fst_summary(const std::string& path);
-
-std::string read_file(const std::string& path);

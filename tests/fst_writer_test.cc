@@ -46,11 +46,12 @@ class NotedFile {
     return handle;
   }
 
-  void initial_value(uint32_t handle, char value) {
+  // VALUE is a std_logic code, SIM_U to SIM_DC.
+  void initial_value(uint32_t handle, uint8_t value) {
     writer_.initial_value(handle, value);
     note(0, handle, value);
   }
-  void change(int64_t time, uint32_t handle, char value) {
+  void change(int64_t time, uint32_t handle, uint8_t value) {
     writer_.change(time, handle, value);
     note(time, handle, value);
   }
@@ -78,9 +79,9 @@ class NotedFile {
   }
 
  private:
-  void note(int64_t time, uint32_t handle, char value) {
+  void note(int64_t time, uint32_t handle, uint8_t value) {
     for (const std::string& name : names_[handle])
-      expected_.changes[name].push_back({time, value});
+      expected_.changes[name].push_back({time, sim::wave_value_chars[value]});
   }
 
   std::string path_;
@@ -109,13 +110,13 @@ TEST(FstWriter, KeepsEveryStdLogicValue) {
   uint32_t walking = file.variable("walking");
   file.variable("walking_alias", walking);
 
-  for (size_t i = 0; i < constants.size(); ++i)
-    file.initial_value(constants[i], sim::wave_value_chars[i]);
-  file.initial_value(walking, 'u');
+  for (uint8_t value = 0; value < sim_std_ulogic_count; ++value)
+    file.initial_value(constants[value], value);
+  file.initial_value(walking, SIM_U);
   int64_t time = 0;
-  for (char value : sim::wave_value_chars)
+  for (uint8_t value = 0; value < sim_std_ulogic_count; ++value)
     file.change(time += 5, walking, value);
-  file.change(time, walking, 'u');
+  file.change(time, walking, SIM_U);
   file.close(time + 5);
   expect_read_back(file);
 
@@ -136,10 +137,11 @@ TEST(FstWriter, ManyBlocksReadBackWhole) {
   uint32_t fast = file.variable("fast");
   uint32_t slow = file.variable("slow");
   uint32_t idle = file.variable("idle");
-  file.initial_value(fast, 'u');
-  file.initial_value(slow, 'u');
-  file.initial_value(idle, 'z');
-  const char cycle[] = "01xzwlh-";
+  file.initial_value(fast, SIM_U);
+  file.initial_value(slow, SIM_U);
+  file.initial_value(idle, SIM_Z);
+  const uint8_t cycle[] = {SIM_0, SIM_1, SIM_X, SIM_Z,
+                           SIM_W, SIM_L, SIM_H, SIM_DC};
   for (int64_t t = 1; t <= 3000; ++t) {
     file.change(t * 1000, fast, cycle[t % 8]);
     if (t % 7 == 0) file.change(t * 1000, slow, cycle[(t / 7) % 8]);

@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Packages, IeeeTypePlacement,
                          testing::ValuesIn(placements),
                          [](const auto& test) { return test.param.name; });
 
-// Records that break the walk's rules end the run as an internal error.
+// Records that break the walk's rules end the run as an internal error, a
+// fault of the runtime's input rather than the simulation's failure.
 constexpr sim_rtin_block_filename entity = {
     .block = {.common = {.kind = SIM_RTIK_ENTITY, .depth = 1}, .name = "ent"}};
 constexpr sim_rtin_block_filename architecture_at_8 = {
@@ -152,15 +153,14 @@ const BrokenRecord broken_records[] = {
      "internal error: no parent context for record ent of kind 4"},
 };
 
-TEST(BrokenRecords, AreInternalErrorsThatFailTheRun) {
+TEST(BrokenRecords, AreInternalErrorsThatEndTheRun) {
   for (const BrokenRecord& r : broken_records) {
     EXPECT_EXIT(
         {
           dup2(STDERR_FILENO, STDOUT_FILENO);  // the runtime reports on stdout
           r.walk();
         },
-        testing::ExitedWithCode(1),
-        std::string(":error: ") + r.message + "\n.*:error: simulation failed")
+        testing::ExitedWithCode(1), std::string(":error: ") + r.message + "\n$")
         << r.what;
   }
 }

@@ -29,6 +29,11 @@ const Program programs[] = {
     {SIM_STANDIN_DIR "/standin_flags_consistent", "standin_flags_consistent"},
 };
 
+// What an override of a generic that the top lacks prints.
+const std::string no_generic_q =
+    "flipflop_tb:error: the top entity flipflop_tb has no generic 'q'\n"
+    "flipflop_tb:error: error during elaboration\n";
+
 void expect_one_error_line(const ProgramRun& run, const std::string& program) {
   std::string prefix = program + ":error: ";
   EXPECT_EQ(run.output.compare(0, prefix.size(), prefix), 0) << run.output;
@@ -58,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         "--vcd=", "--vcdgz=", "--ieee-asserts=maybe", "--ieee-asserts",
         "--has-feature", "--has-feature=", "--list-features=x", "--dump-rti=1",
         "--trace-signals=1", "--stats=yes", "-g", "-gfoo", "-g=1",
-        "--wave=x.ghw", "--vpi=x.so", "--sdf=x.sdf"));
+        "--wave=x.wave", "--vpi=x.so", "--sdf=x.sdf"));
 
 // Decoding stops at the first bad option, before any waveform file is
 // opened.
@@ -66,7 +71,7 @@ TEST(BadOptionAfterAWaveformFile, LeavesNoFile) {
   std::string file =
       testing::TempDir() + "bad_input_" + std::to_string(getpid()) + ".vcd";
   for (const char* waveform : {"--vcd=", "--vcdgz=", "--fst="}) {
-    for (const char* bad : {"--stop-time=10", "-g=1", "--wave=x.ghw"}) {
+    for (const char* bad : {"--stop-time=10", "-g=1", "--wave=x.wave"}) {
       std::remove(file.c_str());
       ProgramRun run = run_program(design, {waveform + file, bad});
       EXPECT_EQ(run.status, 1) << waveform << " " << bad;
@@ -78,23 +83,28 @@ TEST(BadOptionAfterAWaveformFile, LeavesNoFile) {
 
 // Bad input found only once the files are open (a generic, a second file)
 // still leaves no new file behind, and an old one as it was; --stats then
-// has nothing to show.
+// has nothing to show. Generics are checked in elaboration.
 TEST(BadInputAfterTheFilesAreOpen, LeavesTheFilesAsTheyWere) {
   std::string file =
       testing::TempDir() + "late_input_" + std::to_string(getpid());
   struct Case {
     const char* waveform;
     const char* later;
-  } cases[] = {{"--vcd=", "-gq=1"},
-               {"--vcdgz=", "-gq=1"},
-               {"--fst=", "-gq=1"},
-               {"--vcd=", "--fst=/nonexistent/x.fst"},
-               {"--vcdgz=", "--fst=-"}};
+    std::string output;
+  } cases[] = {
+      {"--vcd=", "-gq=1", no_generic_q},
+      {"--vcdgz=", "-gq=1", no_generic_q},
+      {"--fst=", "-gq=1", no_generic_q},
+      {"--vcd=", "--fst=/nonexistent/x.fst",
+       "flipflop_tb:error: cannot open /nonexistent/x.fst: No such file or "
+       "directory\n"},
+  };
   for (const Case& c : cases) {
     std::remove(file.c_str());
     ProgramRun run =
         run_program(design, {c.waveform + file, c.later, "--stats"});
-    expect_one_error_line(run, "flipflop_tb");
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_EQ(run.status, 1);
     EXPECT_NE(access(file.c_str(), F_OK), 0) << c.waveform << " " << c.later;
   }
   std::FILE* old = std::fopen(file.c_str(), "w");
@@ -127,15 +137,16 @@ TEST(FstOutput, RefusesAPipe) {
 }
 
 TEST(UnsupportedOption, SaysItIsNotSupported) {
-  for (const char* option : {"--wave=x.ghw", "--vpi=x.so", "--sdf=x.sdf"}) {
+  for (const char* option : {"--wave=x.wave", "--vpi=x.so", "--sdf=x.sdf"}) {
     ProgramRun run = run_program(design, {option});
     EXPECT_NE(run.output.find("not supported"), std::string::npos)
         << run.output;
   }
 }
 
-// The top's generics are checked once the top is registered.
-TEST(GenericOverride, IsOneErrorLineNamingTheGeneric) {
+// The top's generics are checked in elaboration, once the top is
+// registered: an override that names none is an error during elaboration.
+TEST(GenericOverride, IsAnErrorDuringElaborationNamingTheGeneric) {
   struct Override {
     const char* option;
     const char* named;
@@ -146,8 +157,11 @@ TEST(GenericOverride, IsOneErrorLineNamingTheGeneric) {
   };
   for (const Override& o : overrides) {
     ProgramRun run = run_program(design, {o.option});
-    expect_one_error_line(run, "flipflop_tb");
-    EXPECT_NE(run.output.find(o.named), std::string::npos) << run.output;
+    EXPECT_EQ(run.output,
+              "flipflop_tb:error: the top entity flipflop_tb has no generic " +
+                  std::string(o.named) +
+                  "\nflipflop_tb:error: error during elaboration\n");
+    EXPECT_EQ(run.status, 1);
   }
 }
 

@@ -2,10 +2,9 @@
 // dumps of runs cut short, the gzip form, bad files, and GTKWave's own
 // converters keeping every value.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "file_contents.h"
 #include "run_program.h"
 #include "signals.h"
 #include "vcd_writer.h"
@@ -50,25 +50,8 @@ struct Vcd {
   std::vector<std::string> variables;         // paths, in order
   std::map<std::string, std::string> ids;     // path to identifier code
   Waveforms waves;                            // by path
+  int64_t end_time = -1;                      // of the last time line
 };
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string gunzip_file(const std::string& path) {
-  gzFile in = gzopen(path.c_str(), "rb");
-  if (!in) return "";
-  std::string text;
-  char buffer[4096];
-  for (int n; (n = gzread(in, buffer, sizeof buffer)) > 0;)
-    text.append(buffer, n);
-  gzclose(in);
-  return text;
-}
 
 class VcdParser {
  public:
@@ -163,6 +146,7 @@ class VcdParser {
       for (const std::string& path : variables->second)
         vcd_.waves[path].push_back({time, t[0]});
     }
+    vcd_.end_time = time;
   }
 
   std::istringstream in_;
@@ -289,8 +273,11 @@ TEST(Vcd, PortsOnTheirActualsShareItsCode) {
   EXPECT_EQ(ids["flipflop_tb.uut.state"], "%");
 }
 
+// The dump ends at the run's end, after the last change.
 TEST(Vcd, EveryChangeOfARunAtItsTime) {
-  EXPECT_EQ(dumped_run(design, {}).vcd.waves, design_run);
+  Vcd vcd = dumped_run(design, {}).vcd;
+  EXPECT_EQ(vcd.waves, design_run);
+  EXPECT_EQ(vcd.end_time, 320 * ns);
 }
 
 // Runs that end early leave a complete dump of what happened before.
@@ -301,7 +288,7 @@ struct CutRun {
   int status;
   const char* ended_by;  // in the output
   Waveforms run;
-  int64_t end;  // the changes before this time are in the dump
+  int64_t end;  // the run's end: the changes before it are in the dump
 };
 
 const CutRun cut_runs[] = {
@@ -339,6 +326,7 @@ TEST_P(VcdCut, DumpIsCompleteUpToTheEnd) {
   EXPECT_EQ(d.run.status, c.status) << d.run.output;
   EXPECT_NE(d.run.output.find(c.ended_by), std::string::npos) << d.run.output;
   EXPECT_EQ(d.vcd.waves, before(c.run, c.end));
+  EXPECT_EQ(d.vcd.end_time, c.end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, VcdCut, testing::ValuesIn(cut_runs),
@@ -470,17 +458,16 @@ TEST(Vcd, GtkwaveConvertersKeepAllNineValues) {
       {.kind = sim::WaveEntry::variable, .code = 1, .name = "v"});
   layout.entries.push({.kind = sim::WaveEntry::upscope});
   layout.signals.push(&signal);
-  static sim::VcdWriter writer;
-  writer.open(vcd.c_str(), false);
-  writer.write_header(layout);
-  writer.write_initial_values(layout);
+  static sim::VcdWriter writer{false};
+  writer.open(vcd.c_str());
+  writer.begin(layout);
   const char nine[] = "ux01zwlh-";  // by code, 'U' to '-'
   Changes written = {{0, 'u'}};
   for (uint8_t v = 1; v < 9; ++v) {
-    writer.write_change(v * ns, 1, v);
+    writer.change(v * ns, 1, v);
     written.push_back({v * ns, nine[v]});
   }
-  writer.close();
+  writer.end(8 * ns);
   EXPECT_EQ(parse_vcd(read_file(vcd)).waves, (Waveforms{{"top.v", written}}));
   ASSERT_EQ(gtkwave_tool({"vcd2fst", vcd, fst}).status, 0);
   ProgramRun back = gtkwave_tool({"fst2vcd", fst});

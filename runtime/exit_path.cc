@@ -1,0 +1,59 @@
+#include "exit_path.h"
+
+#include <cinttypes>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "messages.h"
+#include "vec.h"
+
+namespace sim {
+
+namespace {
+
+struct Hook {
+  ExitHook run;
+  void* data;
+};
+
+constinit Vec<Hook> hooks;
+// Hooks that have run or are running.
+constinit uint32_t hooks_run = 0;
+
+}  // namespace
+
+void add_exit_hook(ExitHook hook, void* data) { hooks.push({hook, data}); }
+
+void run_exit_hooks() {
+  while (hooks_run < hooks.count) {
+    Hook h = hooks[hooks_run++];
+    h.run(h.data);
+  }
+}
+
+int finish_program(int status) {
+  run_exit_hooks();
+  return standard_output_complete() ? status : 1;
+}
+
+void exit_program(int status) { std::exit(finish_program(status)); }
+
+void exit_after_error() { exit_program(1); }
+
+void internal_error(const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  error("internal error: %s", text);
+  exit_after_error();
+}
+
+void fail_out_of_memory(uint64_t bytes) {
+  error("cannot allocate %" PRIu64 " bytes", bytes);
+  exit_after_error();
+}
+
+}  // namespace sim

@@ -1,0 +1,63 @@
+#include "fst_output.h"
+
+#include <iterator>
+
+#include "messages.h"
+#include "rti_context.h"
+#include "signals.h"
+#include "text.h"
+#include "time_units.h"
+
+namespace sim {
+
+namespace {
+
+// FST directions by a record's direction (sim_rti_signal_mode_*): none (a
+// signal), linkage, buffer, out, inout, in.
+constexpr FstDirection directions[] = {fst_implicit, fst_linkage, fst_buffer,
+                                       fst_output,   fst_inout,   fst_input};
+
+// A direction beyond the table (a broken record) shows as implicit.
+FstDirection direction(uint8_t mode) {
+  return mode < std::size(directions) ? directions[mode] : fst_implicit;
+}
+
+// The VHDL type of a shown signal: std_ulogic itself, or a subtype of it
+// (std_logic).
+FstVhdlDataType data_type(const sim_rti_head* type) {
+  return type->kind == SIM_RTIK_TYPE_E8 ? fst_vhdl_std_ulogic
+                                        : fst_vhdl_std_logic;
+}
+
+}  // namespace
+
+// Handles are numbered in declaration order, as the layout numbers its
+// signals, so a signal's code is its handle. A std_logic signal is a
+// SystemVerilog logic variable: a many-valued one-bit logic.
+void FstOutput::begin(const WaveLayout& layout) {
+  Text name;
+  name << program_name() << " simulation runtime";
+  writer_.begin({.timescale = int8_t(resolution_power()),
+                 .file_type = fst_vhdl,
+                 .writer_name = name.release(),
+                 .block_bound = fst_default_block_bound});
+  for (const WaveEntry& e : layout.entries) {
+    switch (e.kind) {
+      case WaveEntry::scope:
+        writer_.scope(fst_vhdl_architecture, e.name, e.entity);
+        break;
+      case WaveEntry::upscope:
+        writer_.upscope();
+        break;
+      case WaveEntry::variable:
+        writer_.vhdl_type(rti_name(e.type), fst_vhdl_signal, data_type(e.type));
+        writer_.variable(fst_sv_logic, direction(e.direction), e.name,
+                         e.alias ? e.code : 0);
+        break;
+    }
+  }
+  for (uint32_t code = 1; code <= layout.signals.count; ++code)
+    writer_.initial_value(code, *layout.signals[code - 1]->pub.value_ptr);
+}
+
+}  // namespace sim

@@ -1,0 +1,103 @@
+// --vcd=FILE, --vcdgz=FILE and --fst=FILE: every waveform file of a run,
+// each driven through the same lifecycle. Files are opened before
+// elaboration, so that a bad one stops the run first; a run that ends
+// before the layout is known leaves none of them behind.
+#include "exit_path.h"
+#include "fst_output.h"
+#include "kernel.h"
+#include "messages.h"
+#include "modules.h"
+#include "observers.h"
+#include "options.h"
+#include "signals.h"
+#include "vcd_writer.h"
+
+namespace sim {
+
+namespace {
+
+struct Output {
+  const char* option;
+  const char* Options::*path;
+  WaveWriter* writer;
+  bool begun;
+};
+
+constinit VcdWriter vcd{false};
+constinit VcdWriter vcdgz{true};
+constinit FstOutput fst;
+
+constinit Output outputs[] = {
+    {"--vcd", &Options::vcd_file, &vcd, false},
+    {"--vcdgz", &Options::vcdgz_file, &vcdgz, false},
+    {"--fst", &Options::fst_file, &fst, false},
+};
+
+// The layout is built: the run got through elaboration.
+constinit bool laid_out = false;
+
+template <class Action>
+void for_each_open(Action action) {
+  for (Output& o : outputs)
+    if (o.writer->file().is_open()) action(o);
+}
+
+void begin(Output& o) {
+  o.begun = true;
+  o.writer->begin(wave_layout());
+}
+
+void write_initial_values() { for_each_open(begin); }
+
+void after_update(Signal* s, bool changed) {
+  if (!changed || s->wave_code == 0) return;
+  for_each_open([s](Output& o) {
+    o.writer->change(current_time(), s->wave_code, *s->pub.value_ptr);
+  });
+}
+
+// At the program's end. A file that failed is closed already; a run that
+// ended before it began (--no-run) shows the values of elaboration.
+void end(void* data) {
+  Output& o = *static_cast<Output*>(data);
+  if (!o.writer->file().is_open()) return;
+  if (!laid_out) return o.writer->file().discard();
+  if (!o.begun) begin(o);
+  o.writer->end(current_time());
+}
+
+// Two outputs on one file, under any two names, would overwrite each other.
+void check_apart(const Output& o) {
+  for (const Output& earlier : outputs) {
+    if (&earlier == &o) return;
+    if (!earlier.writer->file().same_file(o.writer->file())) continue;
+    error("options %s and %s name the same file %s", earlier.option, o.option,
+          earlier.writer->file().path());
+    exit_after_error();
+  }
+}
+
+void init() {
+  for (Output& o : outputs) {
+    if (!(options.*o.path)) continue;
+    add_exit_hook(end, &o);
+    o.writer->open(options.*o.path);
+    check_apart(o);
+  }
+}
+
+void start() {
+  bool any = false;
+  for_each_open([&any](Output&) { any = true; });
+  if (!any) return;
+  wave_layout();
+  laid_out = true;
+  observe_initial_values(write_initial_values);
+  observe_signal_updates(after_update);
+}
+
+}  // namespace
+
+const Module waves_module = {init, start};
+
+}  // namespace sim
