@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run_program.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -92,113 +93,42 @@ TEST_P(DispTree, ShowsTheHierarchyToItsDepth) {
 INSTANTIATE_TEST_SUITE_P(Cases, DispTree, testing::ValuesIn(tree_cases),
                          [](const auto& test) { return test.param.name; });
 
-// A dump line: its nesting level and its text after the indentation.
-struct DumpLine {
-  size_t level;
-  std::string text;
-};
+// Every record reachable from the packages and from the top, with every
+// value it must hold: the one golden listing of the design's records.
+const std::string design_records = R"(library "std" depth=0
+  package "standard" depth=0 loc=0x0 line=0 col=0 parent=library "std" children=0 filename="standard.vhdl"
+library "ieee" depth=1
+  package "std_logic_1164" depth=0 loc=0x0 line=0 col=0 parent=library "ieee" children=2 filename="std_logic_1164.vhdl"
+    type_e8 "std_ulogic" depth=0 literals=9: 'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'
+    subtype_scalar "std_logic" depth=0 base="std_ulogic" range='U' to '-'
+library "work" depth=1
+  entity "flipflop_tb" depth=1 loc=0x0 line=4 col=8 parent=library "work" children=0 filename="flipflop_tb.vhd"
+    architecture "test" depth=1 loc=0x0 line=7 col=14 parent=entity "flipflop_tb" children=5 filename="flipflop_tb.vhd"
+      signal "s_d" depth=1 loc=0x10 line=8 col=15 mode=0x00 type="std_logic"
+      signal "s_e" depth=1 loc=0x20 line=8 col=20 mode=0x00 type="std_logic"
+      signal "s_q" depth=1 loc=0x30 line=8 col=25 mode=0x00 type="std_logic"
+      instance "uut" depth=1 loc=0x40 line=10 col=8 parent=architecture "test" unit=entity "flipflop"
+        entity "flipflop" depth=1 loc=0x0 line=4 col=8 parent=library "work" children=4 filename="flipflop.vhd"
+          port "d" depth=1 loc=0x10 line=6 col=16 mode=0x05 type="std_logic"
+          port "e" depth=1 loc=0x20 line=7 col=16 mode=0x05 type="std_logic"
+          port "q" depth=1 loc=0x30 line=8 col=16 mode=0x03 type="std_logic"
+          port "q_n" depth=1 loc=0x40 line=9 col=16 mode=0x03 type="std_logic"
+          architecture "rtl" depth=1 loc=0x0 line=13 col=14 parent=entity "flipflop" children=4 filename="flipflop.vhd"
+            signal "state" depth=1 loc=0x50 line=14 col=15 mode=0x00 type="std_logic"
+            process "store" depth=2 loc=0x59 line=16 col=8 parent=architecture "rtl" children=0
+            process "P0" depth=2 loc=0x5a line=23 col=8 parent=architecture "rtl" children=0
+            process "P1" depth=2 loc=0x5b line=24 col=8 parent=architecture "rtl" children=0
+      process "simulate" depth=2 loc=0x50 line=17 col=8 parent=architecture "test" children=0
+)";
 
-std::vector<DumpLine> dump_lines(const std::string& output) {
-  std::vector<DumpLine> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) {
-    size_t indent = std::min(line.find_first_not_of(' '), line.size());
-    lines.push_back({indent / 2, line.substr(indent)});
-  }
-  return lines;
-}
-
-bool is_record(const DumpLine& line, const std::string& record) {
-  return line.text.rfind(record + " ", 0) == 0;
-}
-
-// The nearest line above LINE one level out, or null at the outermost level.
-const DumpLine* parent_of(const std::vector<DumpLine>& lines, size_t line) {
-  for (size_t i = line; i-- > 0;)
-    if (lines[i].level + 1 == lines[line].level) return &lines[i];
-  return nullptr;
-}
-
-// A record the dump must show once, in this order, under its parent
-// (null: at the outermost level), with these fields.
-struct ExpectedRecord {
-  const char* record;
-  const char* parent;
-  const char* fields;
-};
-
-const ExpectedRecord design_records[] = {
-    {R"(library "std")", nullptr, "depth=0"},
-    {R"(package "standard")", R"(library "std")", R"(children=0)"},
-    {R"(library "ieee")", nullptr, "depth=1"},
-    {R"(package "std_logic_1164")", R"(library "ieee")",
-     R"(parent=library "ieee" children=2 filename="std_logic_1164.vhdl")"},
-    {R"(type_e8 "std_ulogic")", R"(package "std_logic_1164")",
-     "literals=9: 'U' 'X' '0' '1' 'Z' 'W' 'L' 'H' '-'"},
-    {R"(subtype_scalar "std_logic")", R"(package "std_logic_1164")",
-     R"(base="std_ulogic" range='U' to '-')"},
-    {R"(library "work")", nullptr, "depth=1"},
-    {R"(entity "flipflop_tb")", R"(library "work")",
-     R"(line=4 col=8 parent=library "work" children=0 filename="flipflop_tb.vhd")"},
-    {R"(architecture "test")", R"(entity "flipflop_tb")",
-     R"(parent=entity "flipflop_tb" children=5 filename="flipflop_tb.vhd")"},
-    {R"(signal "s_d")", R"(architecture "test")",
-     R"(depth=1 loc=0x10 line=8 col=15 mode=0x00 type="std_logic")"},
-    {R"(signal "s_e")", R"(architecture "test")", "loc=0x20 line=8 col=20"},
-    {R"(signal "s_q")", R"(architecture "test")", "loc=0x30 line=8 col=25"},
-    {R"(instance "uut")", R"(architecture "test")",
-     R"(loc=0x40 line=10 col=8 parent=architecture "test" unit=entity "flipflop")"},
-    {R"(entity "flipflop")", R"(instance "uut")",
-     R"(children=4 filename="flipflop.vhd")"},
-    {R"(port "d")", R"(entity "flipflop")", "loc=0x10 line=6 col=16 mode=0x05"},
-    {R"(port "e")", R"(entity "flipflop")", "mode=0x05"},
-    {R"(port "q")", R"(entity "flipflop")", "loc=0x30 line=8 col=16 mode=0x03"},
-    {R"(port "q_n")", R"(entity "flipflop")", "mode=0x03"},
-    {R"(architecture "rtl")", R"(entity "flipflop")",
-     R"(line=13 col=14 parent=entity "flipflop" children=4)"},
-    {R"(signal "state")", R"(architecture "rtl")",
-     "loc=0x50 line=14 col=15 mode=0x00"},
-    {R"(process "store")", R"(architecture "rtl")",
-     R"(depth=2 loc=0x59 line=16 col=8 parent=architecture "rtl" children=0)"},
-    {R"(process "P0")", R"(architecture "rtl")", "loc=0x5a"},
-    {R"(process "P1")", R"(architecture "rtl")", "loc=0x5b"},
-    {R"(process "simulate")", R"(architecture "test")",
-     "loc=0x50 line=17 col=8"},
-};
-
-// Each record once, under its parent, after the one before it; nothing
-// else.
-void expect_records(const std::string& output,
-                    const std::vector<ExpectedRecord>& records) {
-  std::vector<DumpLine> lines = dump_lines(output);
-  EXPECT_EQ(lines.size(), records.size()) << output;
-  size_t previous = 0;
-  for (const ExpectedRecord& r : records) {
-    std::vector<size_t> found;
-    for (size_t i = 0; i < lines.size(); ++i)
-      if (is_record(lines[i], r.record)) found.push_back(i);
-    ASSERT_EQ(found.size(), 1u) << r.record << "\n" << output;
-    const DumpLine& line = lines[found[0]];
-    EXPECT_GE(found[0], previous) << r.record << " out of order";
-    previous = found[0];
-    const DumpLine* parent = parent_of(lines, found[0]);
-    if (r.parent) {
-      ASSERT_NE(parent, nullptr) << r.record;
-      EXPECT_TRUE(is_record(*parent, r.parent))
-          << r.record << " under " << parent->text;
-    } else {
-      EXPECT_EQ(line.level, 0u) << r.record;
-    }
-    EXPECT_NE(line.text.find(r.fields), std::string::npos)
-        << line.text << "\nlacks " << r.fields;
-  }
-}
-
-TEST(DumpRti, ShowsEveryRecordOnceUnderItsParent) {
+TEST(DumpRti, ShowsEveryRecordWithItsValues) {
   ProgramRun run = run_program(design, {"--dump-rti", "--no-run"});
   EXPECT_EQ(run.status, 0);
-  expect_records(run.output,
-                 {std::begin(design_records), std::end(design_records)});
+  EXPECT_EQ(run.output, design_records);
+}
+
+size_t indentation(const std::string& line) {
+  return std::min(line.find_first_not_of(' '), line.size());
 }
 
 // Without an instance record, uut shows the entity it names and no
@@ -206,14 +136,15 @@ TEST(DumpRti, ShowsEveryRecordOnceUnderItsParent) {
 TEST(DumpRti, ShowsAnUnelaboratedInstanceByItsUnit) {
   ProgramRun run = run_program(no_uut, {"--dump-rti", "--no-run"});
   EXPECT_EQ(run.status, 0);
-  std::vector<ExpectedRecord> records;
-  for (const ExpectedRecord& r : design_records) {
-    std::string parent = r.parent ? r.parent : "";
-    if (r.record != std::string(R"(architecture "rtl")") &&
-        parent != R"(architecture "rtl")")
-      records.push_back(r);
+  std::string expected;
+  size_t skipped_below = std::string::npos;  // the rtl record's indentation
+  for (const std::string& line : lines_of(design_records)) {
+    if (indentation(line) <= skipped_below) skipped_below = std::string::npos;
+    if (line.find("architecture \"rtl\"") != std::string::npos)
+      skipped_below = indentation(line);
+    if (skipped_below == std::string::npos) expected += line + "\n";
   }
-  expect_records(run.output, records);
+  EXPECT_EQ(run.output, expected);
 }
 
 }  // namespace

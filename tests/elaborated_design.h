@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 
 #include "flipflop.h"
 #include "flipflop_record.h"
 #include "flipflop_tb.h"
 #include "flipflop_tb_record.h"
+#include "options.h"
 
 struct ElaboratedDesign {
   flipflop_tb_record* tb;
@@ -22,3 +24,11 @@ ElaboratedDesign elaborated_design();
 inline const void* at(const void* base, uint64_t loc) {
   return static_cast<const char*>(base) + loc;
 }
+
+namespace sim {
+// Names an activity level in test listings.
+inline void PrintTo(Activity level, std::ostream* out) {
+  constexpr const char* names[] = {"min", "all", "none"};
+  *out << names[int(level)];
+}
+}  // namespace sim

@@ -2,8 +2,6 @@
 // design and on the testbench whose uut drives nothing.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,6 +100,8 @@ const Simulation simulations[] = {
      0},
 };
 
+void PrintTo(const Simulation& s, std::ostream* out) { *out << s.name; }
+
 class EndToEnd : public testing::TestWithParam<Simulation> {};
 
 TEST_P(EndToEnd, PrintsAndExitsAsExpected) {
@@ -113,29 +113,5 @@ TEST_P(EndToEnd, PrintsAndExitsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, EndToEnd, testing::ValuesIn(simulations),
                          [](const auto& test) { return test.param.name; });
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-TEST(Help, NamesEveryOptionOnALineOfItsOwn) {
-  ProgramRun run = run_program(design, {"--help"});
-  EXPECT_EQ(run.status, 0);
-  std::vector<std::string> lines = lines_of(run.output);
-  for (const char* option :
-       {"--stop-time=", "--stop-delta=", "--assert-level=", "--activity=",
-        "--expect-failure", "--no-run", "--help"}) {
-    int naming = 0;
-    for (const std::string& line : lines) {
-      size_t start = line.find_first_not_of(' ');
-      naming += start != std::string::npos &&
-                line.compare(start, std::strlen(option), option) == 0;
-    }
-    EXPECT_EQ(naming, 1) << option << " in\n" << run.output;
-  }
-}
 
 }  // namespace

@@ -3,14 +3,13 @@
 // header right however the run ends; a file that cannot be written is bad
 // input.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "fst_reading.h"
 #include "run_program.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -59,21 +58,20 @@ class FstOfRun : public testing::TestWithParam<CutRun> {};
 
 TEST_P(FstOfRun, ReadsBackAsTheVcdOfTheSameRun) {
   const CutRun& r = GetParam();
-  std::string base =
-      testing::TempDir() + "fst_" + r.name + "_" + std::to_string(getpid());
-  std::string fst = base + ".fst", vcd = base + ".vcd";
+  ScratchFolder folder;
+  std::string fst = folder.file("run.fst"), vcd = folder.file("run.vcd");
   std::vector<std::string> args = r.args;
   args.push_back("--fst=" + fst);
   args.push_back("--vcd=" + vcd);
   ProgramRun run = run_program(r.program, args);
   EXPECT_EQ(run.status, r.status) << run.output;
 
-  Waveforms expected = read_vcd(read_file(vcd));
-  Waveforms read = read_fst(fst);
-  EXPECT_EQ(read.timescale, expected.timescale);
+  Vcd expected = read_vcd(read_file(vcd));
+  Vcd read = read_fst(fst);
+  EXPECT_EQ(read.timescale(), expected.timescale());
   EXPECT_EQ(read.scopes, expected.scopes);
   EXPECT_EQ(read.variables, expected.variables);
-  EXPECT_EQ(read.identifiers, expected.identifiers);
+  EXPECT_EQ(read.identifiers(), expected.identifiers());
   EXPECT_EQ(read.changes, expected.changes);
   EXPECT_EQ(read.changes["flipflop_tb.s_q"], r.s_q);
 
@@ -82,27 +80,27 @@ TEST_P(FstOfRun, ReadsBackAsTheVcdOfTheSameRun) {
   EXPECT_EQ(h.end_time, uint64_t(r.end_time));
   EXPECT_EQ(h.scopes, expected.scopes.size());
   EXPECT_EQ(h.variables, expected.variables.size());
-  EXPECT_EQ(h.handles, expected.identifiers);
+  EXPECT_EQ(h.handles, expected.identifiers());
   // One block, which starts with every signal at 'U'.
   EXPECT_EQ(h.blocks, 1u);
-  std::vector<FstFrame> frames = {{0, std::string(expected.identifiers, 'u')}};
+  std::vector<FstFrame> frames = {
+      {0, std::string(expected.identifiers(), 'u')}};
   EXPECT_EQ(h.frames, frames);
   EXPECT_TRUE(h.blocks_fill_file);
   EXPECT_EQ(h.timescale, -15);
   EXPECT_EQ(h.file_type, 1);  // VHDL
-  std::remove(fst.c_str());
-  std::remove(vcd.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FstOfRun, testing::ValuesIn(runs),
                          [](const auto& test) { return test.param.name; });
 
 // Before elaboration (the stand-in would print "elaborated"): a file that
-// cannot be opened, and standard output, which cannot take the header's
-// rewrite.
+// cannot be opened, and standard output or a pipe, which cannot take the
+// header's rewrite.
 TEST(FstFile, ThatCannotBeWrittenIsOneErrorLine) {
   const std::string program = SIM_STANDIN_DIR "/standin_flags_consistent";
-  for (const char* arg : {"--fst=/nonexistent/x.fst", "--fst=-"}) {
+  for (const char* arg :
+       {"--fst=/nonexistent/x.fst", "--fst=-", "--fst=/dev/stdout"}) {
     ProgramRun run = run_program(program, {arg});
     EXPECT_EQ(run.status, 1) << arg;
     EXPECT_EQ(run.output.rfind("standin_flags_consistent:error: ", 0), 0u)

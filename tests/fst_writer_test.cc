@@ -4,13 +4,12 @@
 #include "fst_writer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "fst_reading.h"
+#include "scratch_folder.h"
 #include "wave_layout.h"
 
 namespace {
@@ -20,18 +19,16 @@ using sim::FstWriter;
 // A file of one scope, "top", written and noted down for comparison.
 class NotedFile {
  public:
-  NotedFile(const char* name, uint32_t block_bound)
-      : path_(testing::TempDir() + name + std::to_string(getpid()) + ".fst") {
+  explicit NotedFile(uint32_t block_bound) : path_(folder_.file("run.fst")) {
     writer_.open(path_.c_str());
     writer_.begin({.timescale = -9,
                    .file_type = sim::fst_vhdl,
                    .writer_name = "fst_writer_test",
                    .block_bound = block_bound});
     writer_.scope(sim::fst_vhdl_architecture, "top", "top_entity");
-    expected_.timescale = "1ns";
+    expected_.header["$timescale"] = "1ns";
     expected_.scopes = {"top"};
   }
-  ~NotedFile() { std::remove(path_.c_str()); }
 
   uint32_t variable(const std::string& name, uint32_t alias = 0) {
     writer_.vhdl_type("std_logic", sim::fst_vhdl_signal,
@@ -41,8 +38,8 @@ class NotedFile {
     names_.resize(handle + 1);
     names_[handle].push_back("top." + name);
     expected_.variables.push_back("top." + name);
+    expected_.ids["top." + name] = std::to_string(handle);
     expected_.changes["top." + name];
-    expected_.identifiers = names_.size() - 1;
     return handle;
   }
 
@@ -62,7 +59,7 @@ class NotedFile {
   }
 
   const std::string& path() const { return path_; }
-  const Waveforms& expected() const { return expected_; }
+  const Vcd& expected() const { return expected_; }
 
   // Each handle's value before the changes at TIME: its last earlier
   // change, else its initial value.
@@ -84,26 +81,27 @@ class NotedFile {
       expected_.changes[name].push_back({time, sim::wave_value_chars[value]});
   }
 
+  ScratchFolder folder_;
   std::string path_;
   FstWriter writer_;
   std::vector<std::vector<std::string>> names_;  // by handle
-  Waveforms expected_;
+  Vcd expected_;
 };
 
 void expect_read_back(const NotedFile& file) {
-  Waveforms read = read_fst(file.path());
-  const Waveforms& expected = file.expected();
-  EXPECT_EQ(read.timescale, expected.timescale);
+  Vcd read = read_fst(file.path());
+  const Vcd& expected = file.expected();
+  EXPECT_EQ(read.timescale(), expected.timescale());
   EXPECT_EQ(read.scopes, expected.scopes);
   EXPECT_EQ(read.variables, expected.variables);
-  EXPECT_EQ(read.identifiers, expected.identifiers);
+  EXPECT_EQ(read.identifiers(), expected.identifiers());
   EXPECT_EQ(read.changes, expected.changes);
 }
 
 // Each value as an initial value of its own, and all of them in turn on one
 // variable and its alias, twice at one time.
 TEST(FstWriter, KeepsEveryStdLogicValue) {
-  NotedFile file("fst_values_", sim::fst_default_block_bound);
+  NotedFile file(sim::fst_default_block_bound);
   std::vector<uint32_t> constants;
   for (char value : sim::wave_value_chars)
     constants.push_back(file.variable(std::string("constant_") + value));
@@ -133,7 +131,7 @@ TEST(FstWriter, KeepsEveryStdLogicValue) {
 // time tables are long enough to be compressed; the values at each block's
 // start come from the blocks before.
 TEST(FstWriter, ManyBlocksReadBackWhole) {
-  NotedFile file("fst_blocks_", 256);
+  NotedFile file(256);
   uint32_t fast = file.variable("fast");
   uint32_t slow = file.variable("slow");
   uint32_t idle = file.variable("idle");

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "run_program.h"
+#include "scratch_folder.h"
+#include "text_lines.h"
 
 namespace {
 
@@ -68,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Decoding stops at the first bad option, before any waveform file is
 // opened.
 TEST(BadOptionAfterAWaveformFile, LeavesNoFile) {
-  std::string file =
-      testing::TempDir() + "bad_input_" + std::to_string(getpid()) + ".vcd";
+  ScratchFolder folder;
+  std::string file = folder.file("bad_input.vcd");
   for (const char* waveform : {"--vcd=", "--vcdgz=", "--fst="}) {
     for (const char* bad : {"--stop-time=10", "-g=1", "--wave=x.wave"}) {
       std::remove(file.c_str());
@@ -78,15 +80,14 @@ TEST(BadOptionAfterAWaveformFile, LeavesNoFile) {
       EXPECT_NE(access(file.c_str(), F_OK), 0) << waveform << " " << bad;
     }
   }
-  std::remove(file.c_str());
 }
 
 // Bad input found only once the files are open (a generic, a second file)
 // still leaves no new file behind, and an old one as it was; --stats then
 // has nothing to show. Generics are checked in elaboration.
 TEST(BadInputAfterTheFilesAreOpen, LeavesTheFilesAsTheyWere) {
-  std::string file =
-      testing::TempDir() + "late_input_" + std::to_string(getpid());
+  ScratchFolder folder;
+  std::string file = folder.file("late_input");
   struct Case {
     const char* waveform;
     const char* later;
@@ -116,7 +117,6 @@ TEST(BadInputAfterTheFilesAreOpen, LeavesTheFilesAsTheyWere) {
   std::fread(content, 1, sizeof content - 1, old);
   std::fclose(old);
   EXPECT_STREQ(content, "old");
-  std::remove(file.c_str());
 }
 
 // Two waveform outputs on one file would overwrite each other.
@@ -128,12 +128,6 @@ TEST(WaveformOutputs, MayNotShareAFile) {
   for (const auto& line : lines)
     for (const Program& p : programs)
       expect_one_error_line(run_program(p.path, line), p.name);
-}
-
-// The FST header is rewritten at the end: a pipe cannot take it.
-TEST(FstOutput, RefusesAPipe) {
-  for (const char* option : {"--fst=-", "--fst=/dev/stdout"})
-    expect_one_error_line(run_program(design, {option}), "flipflop_tb");
 }
 
 TEST(UnsupportedOption, SaysItIsNotSupported) {
@@ -178,13 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values("--stop-time=1hr", "--stop-time=320ns", "--stop-delta=3",
                     "--assert-level=none", "--ieee-asserts=enable",
                     "--ieee-asserts=disable", "--ieee-asserts=disable-at-0"));
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // Options that answer a question and exit, without elaborating.
 struct Question {

@@ -1,221 +1,167 @@
-// The design's RTI records, and the walks through them that the runtime
-// makes from the top: down by the loc of each record, up by parent links.
+// The design's RTI records as the runtime walks them from the top: each
+// record agrees with the records it links to and with the instance records
+// that elaboration fills (the records' own values are the golden listing of
+// the RTI dump test).
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <set>
 
 #include "elaborated_design.h"
+#include "processes.h"
+#include "signals.h"
 #include "sim_ieee.h"
 #include "sim_rti_top.h"
 #include "sim_runtime.h"
 
 namespace {
 
-struct Record {
-  const char* what;
-  const sim_rti_head* rti;
-  uint8_t kind, depth, mode;
-  const char* name;
-  uint64_t loc;
-  uint32_t line, col;
-};
-
-const char* name_of(const sim_rti_head* r) {
-  return *reinterpret_cast<const char* const*>(at(r, 8));
+// Child count and array agree: that many records, then a null.
+void expect_children(const sim_rtin_block& b) {
+  ASSERT_NE(b.children, nullptr) << b.name;
+  for (uint32_t i = 0; i < b.nbr_child; ++i)
+    EXPECT_NE(b.children[i], nullptr) << b.name << " child " << i;
+  EXPECT_EQ(b.children[b.nbr_child], nullptr) << b.name << ": no null after";
 }
 
-// Loc and linecol of a record, read through the shape of its kind.
-struct Position {
-  uint64_t loc;
-  uint32_t linecol;
-};
-
-template <class Shape>
-Position position_in(const sim_rti_head* r) {
-  auto* shape = reinterpret_cast<const Shape*>(r);
-  return {shape->loc, shape->linecol};
+// The fourth byte of every head is 0.
+void expect_head(const sim_rti_head& h, const char* name) {
+  EXPECT_EQ(h.max_depth, 0) << name;
+  EXPECT_EQ(h.padding, 0u) << name;
 }
 
-Position position_of(const sim_rti_head* r) {
-  switch (r->kind) {
-    case SIM_RTIK_SIGNAL:
-    case SIM_RTIK_PORT:
-      return position_in<sim_rtin_object>(r);
-    case SIM_RTIK_INSTANCE:
-      return position_in<sim_rtin_instance>(r);
-    default:
-      return position_in<sim_rtin_block>(r);
+// Walks every record reachable from the top and the instance record of
+// each architecture it reaches.
+class RecordWalk {
+ public:
+  RecordWalk() {
+    for (sim::Signal* s : sim::signals()) created_.insert(&s->pub);
+  }
+
+  void unit(const void* record) {
+    auto* head = static_cast<const sim_instance_head*>(record);
+    const sim_rtin_block& architecture = *head->rti;
+    SCOPED_TRACE(architecture.name);
+    expect_head(architecture.common, architecture.name);
+    EXPECT_EQ(architecture.common.kind, SIM_RTIK_ARCHITECTURE);
+    EXPECT_EQ(architecture.loc, 0u);
+    expect_children(architecture);
+    const auto& entity =
+        *reinterpret_cast<const sim_rtin_block*>(architecture.parent);
+    EXPECT_EQ(entity.common.kind, SIM_RTIK_ENTITY);
+    EXPECT_EQ(entity.loc, 0u);
+    EXPECT_EQ(entity.parent->kind, SIM_RTIK_LIBRARY);
+    expect_children(entity);
+    for (uint32_t i = 0; i < entity.nbr_child; ++i)
+      object(record, entity, as<sim_rtin_object>(entity.children[i]));
+    for (uint32_t i = 0; i < architecture.nbr_child; ++i) {
+      const sim_rti_head* child = architecture.children[i];
+      switch (child->kind) {
+        case SIM_RTIK_SIGNAL:
+          object(record, architecture, as<sim_rtin_object>(child));
+          break;
+        case SIM_RTIK_PROCESS:
+          process(record, architecture, as<sim_rtin_block>(child));
+          break;
+        case SIM_RTIK_INSTANCE:
+          instance(record, architecture, as<sim_rtin_instance>(child));
+          break;
+        default:
+          ADD_FAILURE() << "child of kind " << int(child->kind);
+      }
+    }
+  }
+
+  size_t signals_seen() const { return seen_.size(); }
+  size_t processes_seen() const { return processes_; }
+
+ private:
+  template <class Shape>
+  static const Shape& as(const sim_rti_head* rti) {
+    return *reinterpret_cast<const Shape*>(rti);
+  }
+
+  // The handle word at its loc holds a signal that elaboration created, and
+  // the word after it the place where that signal's value is kept: right
+  // after the handle for a signal, through the value pointer for a port.
+  void object(const void* record, const sim_rtin_block& block,
+              const sim_rtin_object& o) {
+    expect_head(o.common, o.name);
+    EXPECT_EQ(o.common.depth, block.common.depth) << o.name;
+    EXPECT_EQ(o.type, &ieee__std_logic_1164__std_logic__RTI.common) << o.name;
+    const sim_signal* handle =
+        *static_cast<sim_signal* const*>(at(record, o.loc));
+    EXPECT_EQ(created_.count(handle), 1u) << o.name;
+    seen_.insert(handle);
+    const void* value = at(record, o.loc + 8);
+    if (o.common.kind == SIM_RTIK_PORT)
+      value = *static_cast<const uint8_t* const*>(value);
+    EXPECT_EQ(handle->value_ptr, value) << o.name;
+  }
+
+  // Registered once, on this record, with the area at its loc.
+  void process(const void* record, const sim_rtin_block& architecture,
+               const sim_rtin_block& p) {
+    expect_head(p.common, p.name);
+    EXPECT_EQ(p.parent, &architecture.common) << p.name;
+    EXPECT_EQ(p.common.depth, architecture.common.depth + 1) << p.name;
+    expect_children(p);
+    int registered = 0;
+    for (const sim::Process* r : sim::processes()) {
+      if (r->rti != &p.common || r->instance != record) continue;
+      ++registered;
+      EXPECT_EQ(r->area, at(record, p.loc)) << p.name;
+    }
+    EXPECT_EQ(registered, 1) << p.name;
+    ++processes_;
+  }
+
+  // The link pair at its loc holds the child's record and this statement;
+  // the child's parent link is that pair; the unit named is the entity the
+  // child's architecture belongs to.
+  void instance(const void* record, const sim_rtin_block& architecture,
+                const sim_rtin_instance& i) {
+    expect_head(i.common, i.name);
+    EXPECT_EQ(i.parent, &architecture.common) << i.name;
+    EXPECT_EQ(i.common.depth, architecture.common.depth) << i.name;
+    auto* link = static_cast<const sim_link_pair*>(at(record, i.loc));
+    EXPECT_EQ(link->statement, &i) << i.name;
+    ASSERT_NE(link->instance, nullptr) << i.name;
+    auto* child = static_cast<const sim_instance_head*>(link->instance);
+    EXPECT_EQ(child->parent, link) << i.name;
+    EXPECT_EQ(i.instance, child->rti->parent) << i.name;
+    unit(child);
+  }
+
+  std::set<const sim_signal*> created_;
+  std::set<const sim_signal*> seen_;
+  size_t processes_ = 0;
+};
+
+TEST(RtiRecords, AgreeWithEachOtherAndWithTheInstanceRecords) {
+  elaborated_design();
+  RecordWalk walk;
+  walk.unit(sim_rti_top_instance);
+  EXPECT_EQ(sim_rti_top.parent,
+            &static_cast<const sim_instance_head*>(sim_rti_top_instance)
+                 ->rti->common);
+  // Every signal and process is reached.
+  EXPECT_EQ(walk.signals_seen(), sim::signals().count);
+  EXPECT_EQ(walk.processes_seen(), sim::processes().count);
+  expect_children(sim_rti_top);
+  for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
+    auto* package =
+        reinterpret_cast<const sim_rtin_block*>(sim_rti_top.children[i]);
+    EXPECT_EQ(package->common.kind, SIM_RTIK_PACKAGE);
+    EXPECT_EQ(package->parent->kind, SIM_RTIK_LIBRARY);
+    expect_children(*package);
   }
 }
 
-TEST(RtiRecords, HoldTheValuesOfTheirDeclarations) {
-  const Record records[] = {
-      {"entity flipflop_tb", &work__flipflop_tb__RTI.block.common,
-       SIM_RTIK_ENTITY, 1, 0, "flipflop_tb", 0, 4, 8},
-      {"architecture test", &work__flipflop_tb__ARCH__test__RTI.block.common,
-       SIM_RTIK_ARCHITECTURE, 1, 0, "test", 0, 7, 14},
-      {"signal s_d", &work__flipflop_tb__ARCH__test__s_d__RTI.common,
-       SIM_RTIK_SIGNAL, 1, 0, "s_d", 0x10, 8, 15},
-      {"signal s_e", &work__flipflop_tb__ARCH__test__s_e__RTI.common,
-       SIM_RTIK_SIGNAL, 1, 0, "s_e", 0x20, 8, 20},
-      {"signal s_q", &work__flipflop_tb__ARCH__test__s_q__RTI.common,
-       SIM_RTIK_SIGNAL, 1, 0, "s_q", 0x30, 8, 25},
-      {"instance uut", &work__flipflop_tb__ARCH__test__uut__RTI.common,
-       SIM_RTIK_INSTANCE, 1, 0, "uut", 0x40, 10, 8},
-      {"process simulate", &work__flipflop_tb__ARCH__test__simulate__RTI.common,
-       SIM_RTIK_PROCESS, 2, 0, "simulate", 0x50, 17, 8},
-      {"entity flipflop", &work__flipflop__RTI.block.common, SIM_RTIK_ENTITY, 1,
-       0, "flipflop", 0, 4, 8},
-      {"port d", &work__flipflop__d__RTI.common, SIM_RTIK_PORT, 1, 5, "d", 0x10,
-       6, 16},
-      {"port e", &work__flipflop__e__RTI.common, SIM_RTIK_PORT, 1, 5, "e", 0x20,
-       7, 16},
-      {"port q", &work__flipflop__q__RTI.common, SIM_RTIK_PORT, 1, 3, "q", 0x30,
-       8, 16},
-      {"port q_n", &work__flipflop__q_n__RTI.common, SIM_RTIK_PORT, 1, 3, "q_n",
-       0x40, 9, 16},
-      {"architecture rtl", &work__flipflop__ARCH__rtl__RTI.block.common,
-       SIM_RTIK_ARCHITECTURE, 1, 0, "rtl", 0, 13, 14},
-      {"signal state", &work__flipflop__ARCH__rtl__state__RTI.common,
-       SIM_RTIK_SIGNAL, 1, 0, "state", 0x50, 14, 15},
-      {"process store", &work__flipflop__ARCH__rtl__store__RTI.common,
-       SIM_RTIK_PROCESS, 2, 0, "store", 0x59, 16, 8},
-      {"process P0", &work__flipflop__ARCH__rtl__P0__RTI.common,
-       SIM_RTIK_PROCESS, 2, 0, "P0", 0x5A, 23, 8},
-      {"process P1", &work__flipflop__ARCH__rtl__P1__RTI.common,
-       SIM_RTIK_PROCESS, 2, 0, "P1", 0x5B, 24, 8},
-  };
-  for (const Record& r : records) {
-    SCOPED_TRACE(r.what);
-    EXPECT_EQ(r.rti->kind, r.kind);
-    EXPECT_EQ(r.rti->depth, r.depth);
-    EXPECT_EQ(r.rti->mode, r.mode);
-    EXPECT_EQ(r.rti->max_depth, 0);
-    EXPECT_EQ(r.rti->padding, 0u);
-    EXPECT_STREQ(name_of(r.rti), r.name);
-    Position p = position_of(r.rti);
-    EXPECT_EQ(p.loc, r.loc);
-    EXPECT_EQ(sim_linecol_line(p.linecol), r.line);
-    EXPECT_EQ(sim_linecol_col(p.linecol), r.col);
-  }
+TEST(RtiRecords, PackLineAndColumnIntoOneWord) {
   EXPECT_EQ(sim_linecol_line(0x1108), 17u);
   EXPECT_EQ(sim_linecol_col(0x1108), 8u);
   EXPECT_EQ(sim_linecol_col(0x1100), 0u);
-}
-
-TEST(RtiRecords, LinkParentsChildrenFilesAndTypes) {
-  const auto& test = work__flipflop_tb__ARCH__test__RTI;
-  const auto& rtl = work__flipflop__ARCH__rtl__RTI;
-  EXPECT_EQ(test.block.parent, &work__flipflop_tb__RTI.block.common);
-  EXPECT_EQ(rtl.block.parent, &work__flipflop__RTI.block.common);
-  EXPECT_EQ(work__flipflop_tb__RTI.block.parent, &work__RTI.common);
-  EXPECT_EQ(work__flipflop__RTI.block.parent, &work__RTI.common);
-  EXPECT_STREQ(work__flipflop_tb__RTI.filename, "flipflop_tb.vhd");
-  EXPECT_EQ(test.filename, work__flipflop_tb__RTI.filename);
-  EXPECT_STREQ(work__flipflop__RTI.filename, "flipflop.vhd");
-  EXPECT_EQ(rtl.filename, work__flipflop__RTI.filename);
-
-  struct Children {
-    const sim_rtin_block* block;
-    std::vector<const sim_rti_head*> children;
-  } blocks[] = {
-      {&work__flipflop_tb__RTI.block, {}},
-      {&test.block,
-       {&work__flipflop_tb__ARCH__test__s_d__RTI.common,
-        &work__flipflop_tb__ARCH__test__s_e__RTI.common,
-        &work__flipflop_tb__ARCH__test__s_q__RTI.common,
-        &work__flipflop_tb__ARCH__test__uut__RTI.common,
-        &work__flipflop_tb__ARCH__test__simulate__RTI.common}},
-      {&work__flipflop_tb__ARCH__test__simulate__RTI, {}},
-      {&work__flipflop__RTI.block,
-       {&work__flipflop__d__RTI.common, &work__flipflop__e__RTI.common,
-        &work__flipflop__q__RTI.common, &work__flipflop__q_n__RTI.common}},
-      {&rtl.block,
-       {&work__flipflop__ARCH__rtl__state__RTI.common,
-        &work__flipflop__ARCH__rtl__store__RTI.common,
-        &work__flipflop__ARCH__rtl__P0__RTI.common,
-        &work__flipflop__ARCH__rtl__P1__RTI.common}},
-      {&work__flipflop__ARCH__rtl__store__RTI, {}},
-      {&work__flipflop__ARCH__rtl__P0__RTI, {}},
-      {&work__flipflop__ARCH__rtl__P1__RTI, {}},
-  };
-  for (const Children& b : blocks) {
-    SCOPED_TRACE(b.block->name);
-    ASSERT_EQ(b.block->nbr_child, b.children.size());
-    for (size_t i = 0; i < b.children.size(); ++i)
-      EXPECT_EQ(b.block->children[i], b.children[i]) << i;
-    EXPECT_EQ(b.block->children[b.children.size()], nullptr);  // terminator
-  }
-  for (const auto* p : {&work__flipflop_tb__ARCH__test__simulate__RTI,
-                        &work__flipflop__ARCH__rtl__store__RTI,
-                        &work__flipflop__ARCH__rtl__P0__RTI,
-                        &work__flipflop__ARCH__rtl__P1__RTI})
-    EXPECT_EQ(p->parent,
-              &(p == &work__flipflop_tb__ARCH__test__simulate__RTI ? test : rtl)
-                   .block.common);
-  const auto& uut = work__flipflop_tb__ARCH__test__uut__RTI;
-  EXPECT_EQ(uut.parent, &test.block.common);
-  EXPECT_EQ(uut.instance, &work__flipflop__RTI.block.common);  // the entity
-
-  for (const sim_rtin_object* o :
-       {&work__flipflop_tb__ARCH__test__s_d__RTI,
-        &work__flipflop_tb__ARCH__test__s_e__RTI,
-        &work__flipflop_tb__ARCH__test__s_q__RTI, &work__flipflop__d__RTI,
-        &work__flipflop__e__RTI, &work__flipflop__q__RTI,
-        &work__flipflop__q_n__RTI, &work__flipflop__ARCH__rtl__state__RTI})
-    EXPECT_EQ(o->type, &ieee__std_logic_1164__std_logic__RTI.common) << o->name;
-
-  struct Library {
-    const sim_rtin_library* rti;
-    uint8_t depth;
-    const char* name;
-  } libraries[] = {
-      {&std__RTI, 0, "std"}, {&ieee__RTI, 1, "ieee"}, {&work__RTI, 1, "work"}};
-  for (const Library& l : libraries) {
-    EXPECT_EQ(l.rti->common.kind, SIM_RTIK_LIBRARY);
-    EXPECT_EQ(l.rti->common.depth, l.depth);
-    EXPECT_STREQ(l.rti->name, l.name);
-  }
-  EXPECT_EQ(std__standard__RTI.block.parent, &std__RTI.common);
-  EXPECT_EQ(ieee__std_logic_1164__RTI.block.parent, &ieee__RTI.common);
-}
-
-// Down from the top: each record's loc leads to its words.
-TEST(RtiWalk, DownFromTheTopByLoc) {
-  ElaboratedDesign d = elaborated_design();
-  const auto* top = reinterpret_cast<const sim_rtin_block*>(sim_rti_top.parent);
-  const void* base = sim_rti_top_instance;
-  EXPECT_EQ(*static_cast<const sim_rtin_block* const*>(base), top);
-  const sim_signal* const* handles[3];
-  for (int i = 0; i < 3; ++i) {
-    auto* o = reinterpret_cast<const sim_rtin_object*>(top->children[i]);
-    handles[i] = static_cast<const sim_signal* const*>(at(base, o->loc));
-  }
-  EXPECT_EQ(*handles[0], d.tb->s_d.handle);
-  EXPECT_EQ(*handles[1], d.tb->s_e.handle);
-  EXPECT_EQ(*handles[2], d.tb->s_q.handle);
-
-  auto* uut = reinterpret_cast<const sim_rtin_instance*>(top->children[3]);
-  auto* link = static_cast<const sim_link_pair*>(at(base, uut->loc));
-  EXPECT_EQ(link->statement, uut);
-  const void* child = link->instance;
-  ASSERT_EQ(child, d.ff);
-  const auto* rtl = *static_cast<const sim_rtin_block* const*>(child);
-  EXPECT_EQ(rtl, &work__flipflop__ARCH__rtl__RTI.block);
-
-  // Ports are the entity's children, counted from the same instance record.
-  const auto* entity = reinterpret_cast<const sim_rtin_block*>(rtl->parent);
-  const sim_port_pair* ports[] = {&d.ff->d, &d.ff->e, &d.ff->q, &d.ff->q_n};
-  for (uint32_t i = 0; i < entity->nbr_child; ++i) {
-    auto* o = reinterpret_cast<const sim_rtin_object*>(entity->children[i]);
-    EXPECT_EQ(at(child, o->loc), ports[i]) << o->name;
-  }
-  auto* state = reinterpret_cast<const sim_rtin_object*>(rtl->children[0]);
-  EXPECT_EQ(*static_cast<sim_signal* const*>(at(child, state->loc)),
-            d.ff->state_handle);
-
-  auto* simulate = reinterpret_cast<const sim_rtin_block*>(top->children[4]);
-  EXPECT_EQ(at(base, simulate->loc), &d.tb->simulate_state);
+  EXPECT_EQ(sim_linecol_line(0xFFFFFFFF), 0xFFFFFFu);
 }
 
 // Up from the flip-flop: the parent link less the statement's loc is the
@@ -227,7 +173,6 @@ TEST(RtiWalk, UpFromTheFlipflopThroughItsParentLink) {
   EXPECT_EQ(uut, &work__flipflop_tb__ARCH__test__uut__RTI);
   EXPECT_EQ(reinterpret_cast<const char*>(link) - uut->loc,
             reinterpret_cast<const char*>(d.tb));
-  EXPECT_EQ(uut->loc, 64u);
   EXPECT_EQ(d.tb->head.parent, nullptr);  // the top
 }
 

@@ -44,6 +44,11 @@ std::string with_name(std::string text, const std::string& name) {
   return text;
 }
 
+void PrintTo(const Standin& s, std::ostream* out) {
+  *out << s.program;
+  for (const std::string& arg : s.args) *out << " " << arg;
+}
+
 class StandinRun : public testing::TestWithParam<Standin> {};
 
 TEST_P(StandinRun, PrintsAndExitsAsExpected) {

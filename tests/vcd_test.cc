@@ -16,7 +16,9 @@
 
 #include "file_contents.h"
 #include "run_program.h"
+#include "scratch_folder.h"
 #include "signals.h"
+#include "vcd_reading.h"
 #include "vcd_writer.h"
 #include "wave_layout.h"
 
@@ -27,135 +29,6 @@ const std::string no_uut = SIM_STANDIN_DIR "/flipflop_tb_no_uut";
 const std::string program_error = SIM_STANDIN_DIR "/flipflop_tb_program_error";
 
 constexpr int64_t ns = 1000000;  // in femtoseconds, the design's resolution
-
-struct Change {
-  int64_t time;
-  char value;
-  bool operator==(const Change&) const = default;
-};
-
-using Changes = std::vector<Change>;
-// The changes of each variable, by its path: "flipflop_tb.uut.q".
-using Waveforms = std::map<std::string, Changes>;
-
-std::ostream& operator<<(std::ostream& out, const Change& c) {
-  return out << c.value << "@" << c.time;
-}
-
-// What a dump holds, read token by token; every fault of its syntax is a
-// test failure.
-struct Vcd {
-  std::map<std::string, std::string> header;  // "$date" to its text
-  std::vector<std::string> scopes;            // paths, in order
-  std::vector<std::string> variables;         // paths, in order
-  std::map<std::string, std::string> ids;     // path to identifier code
-  Waveforms waves;                            // by path
-  int64_t end_time = -1;                      // of the last time line
-};
-
-class VcdParser {
- public:
-  explicit VcdParser(const std::string& text) : in_(text) {}
-
-  Vcd parse() {
-    const std::string& text = in_.str();
-    if (text.empty() || text.back() != '\n') {
-      ADD_FAILURE() << "dump empty or ended mid-line:\n" << text;
-      return {};
-    }
-    declarations();
-    values();
-    return vcd_;
-  }
-
- private:
-  std::string next() {
-    std::string token;
-    in_ >> token;
-    return token;
-  }
-
-  // The tokens up to $end, joined by spaces.
-  std::string up_to_end() {
-    std::string text;
-    for (std::string t = next(); t != "$end"; t = next()) {
-      if (t.empty()) {
-        ADD_FAILURE() << "no $end";
-        break;
-      }
-      text += text.empty() ? t : " " + t;
-    }
-    return text;
-  }
-
-  std::string scope_path() const {
-    std::string path;
-    for (const std::string& s : open_scopes_)
-      path += path.empty() ? s : "." + s;
-    return path;
-  }
-
-  void declarations() {
-    for (std::string t = next(); t != "$enddefinitions"; t = next()) {
-      if (t.empty()) {
-        ADD_FAILURE() << "no $enddefinitions";
-        return;
-      }
-      if (t == "$scope") {
-        std::istringstream words(up_to_end());
-        std::string type, name;
-        words >> type >> name;
-        open_scopes_.push_back(name);
-        vcd_.scopes.push_back(scope_path());
-      } else if (t == "$upscope") {
-        up_to_end();
-        open_scopes_.pop_back();
-      } else if (t == "$var") {
-        std::istringstream words(up_to_end());
-        std::string type, size, id, name;
-        words >> type >> size >> id >> name;
-        EXPECT_EQ(size, "1") << name;
-        std::string path = scope_path() + "." + name;
-        vcd_.variables.push_back(path);
-        vcd_.ids[path] = id;
-        paths_[id].push_back(path);
-      } else {
-        vcd_.header[t] = up_to_end();
-      }
-    }
-    up_to_end();
-    EXPECT_TRUE(open_scopes_.empty()) << "scopes left open";
-  }
-
-  void values() {
-    int64_t time = -1;
-    for (std::string t = next(); !t.empty(); t = next()) {
-      if (t == "$dumpvars" || t == "$end") continue;
-      if (t[0] == '#') {
-        int64_t next_time = std::stoll(t.substr(1));
-        EXPECT_GT(next_time, time) << "time line " << t;
-        time = next_time;
-        continue;
-      }
-      auto variables = paths_.find(t.substr(1));
-      if (variables == paths_.end()) {
-        ADD_FAILURE() << "value of an undeclared variable: " << t;
-        continue;
-      }
-      EXPECT_GE(time, 0) << "value before the first time line: " << t;
-      for (const std::string& path : variables->second)
-        vcd_.waves[path].push_back({time, t[0]});
-    }
-    vcd_.end_time = time;
-  }
-
-  std::istringstream in_;
-  std::vector<std::string> open_scopes_;
-  std::map<std::string, std::vector<std::string>> paths_;  // by identifier
-  Vcd vcd_;
-};
-
-Vcd parse_vcd(const std::string& text) { return VcdParser(text).parse(); }
 
 // The testbench's own signals through a run; a port shares its actual's.
 const Changes s_d = {{0, 'u'}, {0, '0'}, {160 * ns, '1'}};
@@ -189,18 +62,6 @@ Waveforms before(const Waveforms& waves, int64_t end) {
   return cut;
 }
 
-// A file of this test's own, removed first.
-std::string temporary(const std::string& suffix) {
-  const testing::TestInfo* test =
-      testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->test_suite_name()) + "_" + test->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  std::string path = testing::TempDir() + "vcd_test_" + name + suffix;
-  std::remove(path.c_str());
-  return path;
-}
-
 // The dump of one run of PROGRAM with ARGS and --vcd, checked complete.
 struct DumpedRun {
   ProgramRun run;
@@ -209,10 +70,11 @@ struct DumpedRun {
 
 DumpedRun dumped_run(const std::string& program,
                      std::vector<std::string> args) {
-  std::string path = temporary(".vcd");
+  ScratchFolder folder;
+  std::string path = folder.file("run.vcd");
   args.push_back("--vcd=" + path);
   ProgramRun run = run_program(program, args);
-  return {run, parse_vcd(read_file(path))};
+  return {run, read_vcd(read_file(path))};
 }
 
 TEST(Vcd, IdentifierCodesCountFromTheExclamationMark) {
@@ -276,7 +138,7 @@ TEST(Vcd, PortsOnTheirActualsShareItsCode) {
 // The dump ends at the run's end, after the last change.
 TEST(Vcd, EveryChangeOfARunAtItsTime) {
   Vcd vcd = dumped_run(design, {}).vcd;
-  EXPECT_EQ(vcd.waves, design_run);
+  EXPECT_EQ(vcd.changes, design_run);
   EXPECT_EQ(vcd.end_time, 320 * ns);
 }
 
@@ -325,7 +187,7 @@ TEST_P(VcdCut, DumpIsCompleteUpToTheEnd) {
   DumpedRun d = dumped_run(c.program, c.args);
   EXPECT_EQ(d.run.status, c.status) << d.run.output;
   EXPECT_NE(d.run.output.find(c.ended_by), std::string::npos) << d.run.output;
-  EXPECT_EQ(d.vcd.waves, before(c.run, c.end));
+  EXPECT_EQ(d.vcd.changes, before(c.run, c.end));
   EXPECT_EQ(d.vcd.end_time, c.end);
 }
 
@@ -335,13 +197,13 @@ INSTANTIATE_TEST_SUITE_P(Runs, VcdCut, testing::ValuesIn(cut_runs),
 TEST(Vcd, NoRunDumpsTheValuesOfElaboration) {
   Waveforms elaborated;
   for (const auto& [path, changes] : design_run) elaborated[path] = stays_u;
-  EXPECT_EQ(dumped_run(design, {"--no-run"}).vcd.waves, elaborated);
+  EXPECT_EQ(dumped_run(design, {"--no-run"}).vcd.changes, elaborated);
 }
 
 TEST(Vcd, ToStandardOutput) {
   ProgramRun run = run_program(design, {"--vcd=-"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(parse_vcd(run.output).waves, design_run);
+  EXPECT_EQ(read_vcd(run.output).changes, design_run);
 }
 
 // Reports printed during the run come before the dump that follows them on
@@ -353,7 +215,7 @@ TEST(Vcd, ToStandardOutputAfterTheReports) {
   ASSERT_NE(dump, std::string::npos) << run.output;
   std::string reports = run.output.substr(0, dump);
   EXPECT_EQ(std::count(reports.begin(), reports.end(), '\n'), 3) << reports;
-  EXPECT_EQ(parse_vcd(run.output.substr(dump)).waves, standin_run);
+  EXPECT_EQ(read_vcd(run.output.substr(dump)).changes, standin_run);
 }
 
 std::string without_date(std::string text) {
@@ -365,26 +227,28 @@ std::string without_date(std::string text) {
 }
 
 TEST(Vcd, GzipHoldsTheSameTextBesideThePlainDump) {
-  std::string plain = temporary(".vcd");
-  std::string gzipped = temporary(".vcd.gz");
+  ScratchFolder folder;
+  std::string plain = folder.file("run.vcd");
+  std::string gzipped = folder.file("run.vcd.gz");
   ProgramRun run =
       run_program(design, {"--vcd=" + plain, "--vcdgz=" + gzipped});
   EXPECT_EQ(run.status, 0);
   std::string text = read_file(plain);
-  EXPECT_EQ(parse_vcd(text).waves, design_run);
+  EXPECT_EQ(read_vcd(text).changes, design_run);
   EXPECT_EQ(without_date(gunzip_file(gzipped)), without_date(text));
 }
 
 // A file that held more before holds the new dump alone.
 TEST(Vcd, ReplacesALongerFile) {
-  std::string plain = temporary(".vcd");
-  std::string gzipped = temporary(".vcd.gz");
+  ScratchFolder folder;
+  std::string plain = folder.file("run.vcd");
+  std::string gzipped = folder.file("run.vcd.gz");
   for (const std::string& path : {plain, gzipped})
     std::ofstream(path) << std::string(1 << 20, 'x');
   ProgramRun run =
       run_program(design, {"--vcd=" + plain, "--vcdgz=" + gzipped});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(parse_vcd(read_file(plain)).waves, design_run);
+  EXPECT_EQ(read_vcd(read_file(plain)).changes, design_run);
   // The gzip trailer ends the file: its last four bytes count the text.
   std::string compressed = read_file(gzipped);
   ASSERT_GE(compressed.size(), 4u);
@@ -425,29 +289,26 @@ TEST_P(VcdBadFile, OneErrorLine) {
 INSTANTIATE_TEST_SUITE_P(Files, VcdBadFile, testing::ValuesIn(bad_files),
                          [](const auto& test) { return test.param.name; });
 
-// GTKWave's converters, found on the PATH; missing tools fail the test.
-ProgramRun gtkwave_tool(const std::vector<std::string>& args) {
-  return run_program("/usr/bin/env", args);
-}
-
 TEST(Vcd, GtkwaveConvertersKeepEveryValue) {
-  std::string vcd = temporary(".vcd");
-  std::string fst = temporary(".fst");
+  ScratchFolder folder;
+  std::string vcd = folder.file("run.vcd");
+  std::string fst = folder.file("run.fst");
   ASSERT_EQ(run_program(design, {"--vcd=" + vcd}).status, 0);
-  ProgramRun to_fst = gtkwave_tool({"vcd2fst", vcd, fst});
+  ProgramRun to_fst = run_program(VCD2FST, {vcd, fst});
   ASSERT_EQ(to_fst.status, 0) << "vcd2fst (Debian package gtkwave)\n"
                               << to_fst.output;
-  ProgramRun back = gtkwave_tool({"fst2vcd", fst});
+  ProgramRun back = run_program(FST2VCD, {fst});
   ASSERT_EQ(back.status, 0) << "fst2vcd (Debian package gtkwave)\n"
                             << back.output;
-  EXPECT_EQ(parse_vcd(back.output).waves, parse_vcd(read_file(vcd)).waves);
+  EXPECT_EQ(read_vcd(back.output).changes, read_vcd(read_file(vcd)).changes);
 }
 
 // The writer's characters for all nine std_logic values, one change each,
 // survive GTKWave's converters.
 TEST(Vcd, GtkwaveConvertersKeepAllNineValues) {
-  std::string vcd = temporary(".vcd");
-  std::string fst = temporary(".fst");
+  ScratchFolder folder;
+  std::string vcd = folder.file("run.vcd");
+  std::string fst = folder.file("run.fst");
   uint8_t value = 0;  // 'U'
   sim::Signal signal{};
   signal.pub.value_ptr = &value;
@@ -468,11 +329,11 @@ TEST(Vcd, GtkwaveConvertersKeepAllNineValues) {
     written.push_back({v * ns, nine[v]});
   }
   writer.end(8 * ns);
-  EXPECT_EQ(parse_vcd(read_file(vcd)).waves, (Waveforms{{"top.v", written}}));
-  ASSERT_EQ(gtkwave_tool({"vcd2fst", vcd, fst}).status, 0);
-  ProgramRun back = gtkwave_tool({"fst2vcd", fst});
+  EXPECT_EQ(read_vcd(read_file(vcd)).changes, (Waveforms{{"top.v", written}}));
+  ASSERT_EQ(run_program(VCD2FST, {vcd, fst}).status, 0);
+  ProgramRun back = run_program(FST2VCD, {fst});
   ASSERT_EQ(back.status, 0);
-  EXPECT_EQ(parse_vcd(back.output).waves, (Waveforms{{"top.v", written}}));
+  EXPECT_EQ(read_vcd(back.output).changes, (Waveforms{{"top.v", written}}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // FST files read back for tests: through GTKWave's fst2vcd into what its
-// VCD text declares and changes, and the header's fields and the blocks'
-// frames read directly.
+// VCD text holds, and the header's fields and the blocks' frames read
+// directly.
 #pragma once
 
 #include <cstddef>
@@ -11,29 +11,10 @@
 #include <vector>
 
 #include "file_contents.h"
-
-struct Change {
-  int64_t time;
-  char value;
-  bool operator==(const Change&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Change& change);
-
-using Changes = std::vector<Change>;
-
-struct Waveforms {
-  std::string timescale;                   // spaces dropped: "1fs"
-  std::vector<std::string> scopes;         // paths in order: "flipflop_tb.uut"
-  std::vector<std::string> variables;      // paths in order
-  size_t identifiers = 0;                  // distinct identifier codes
-  std::map<std::string, Changes> changes;  // by variable path
-};
-
-// What a VCD text holds; a fault of its syntax is a test failure.
-Waveforms read_vcd(const std::string& text);
+#include "vcd_reading.h"
 
 // The file as fst2vcd converts it; a failure of fst2vcd is a test failure.
-Waveforms read_fst(const std::string& path);
+Vcd read_fst(const std::string& path);
 
 // A value-change block's start time and the values of its frame, the
 // handles' values at that time before the block's changes: one character

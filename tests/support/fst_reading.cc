@@ -1,0 +1,84 @@
+#include "fst_reading.h"
+
+#include <gtest/gtest.h>
+
+#include "run_program.h"
+
+namespace {
+
+uint64_t big_endian(const std::string& bytes, size_t offset) {
+  uint64_t v = 0;
+  for (size_t i = 0; i < 8; ++i) v = v << 8 | uint8_t(bytes[offset + i]);
+  return v;
+}
+
+// Reads the varint at OFFSET and moves OFFSET past it.
+uint64_t varint(const std::string& bytes, size_t& offset) {
+  uint64_t v = 0;
+  for (int shift = 0; offset < bytes.size(); shift += 7) {
+    uint8_t byte = uint8_t(bytes[offset++]);
+    v |= uint64_t(byte & 0x7f) << shift;
+    if (!(byte & 0x80)) break;
+  }
+  return v;
+}
+
+// The frame of the value-change block whose payload starts at AT, read
+// only when it is stored uncompressed.
+FstFrame frame(const std::string& file, size_t at) {
+  FstFrame f{0, ""};
+  if (at + 24 > file.size()) {
+    ADD_FAILURE() << "a value-change block cut short";
+    return f;
+  }
+  f.start_time = big_endian(file, at);
+  at += 24;  // start time, end time, memory
+  uint64_t length = varint(file, at);
+  uint64_t packed = varint(file, at);
+  varint(file, at);  // handles
+  EXPECT_EQ(length, packed) << "a compressed frame";
+  if (length == packed && at + length <= file.size())
+    f.values = file.substr(at, length);
+  return f;
+}
+
+constexpr size_t header_size = 330;
+constexpr uint8_t value_change_block = 8;
+
+}  // namespace
+
+Vcd read_fst(const std::string& path) {
+  ProgramRun run = run_program(FST2VCD, {path});
+  EXPECT_EQ(run.status, 0) << FST2VCD " " << path << "\n" << run.output;
+  return read_vcd(run.output);
+}
+
+std::ostream& operator<<(std::ostream& out, const FstFrame& frame) {
+  return out << frame.values << "@" << frame.start_time;
+}
+
+FstSummary read_fst_summary(const std::string& path) {
+  std::string file = read_file(path);
+  FstSummary h;
+  if (file.size() < header_size || file[0] != 0 ||
+      big_endian(file, 1) != header_size - 1) {
+    ADD_FAILURE() << path << " does not begin with an FST header";
+    return h;
+  }
+  h.start_time = big_endian(file, 9);
+  h.end_time = big_endian(file, 17);
+  h.scopes = big_endian(file, 41);
+  h.variables = big_endian(file, 49);
+  h.handles = big_endian(file, 57);
+  h.blocks = big_endian(file, 65);
+  h.timescale = int8_t(file[73]);
+  h.file_type = uint8_t(file[321]);
+  size_t at = header_size;
+  while (at + 9 <= file.size()) {
+    if (uint8_t(file[at]) == value_change_block)
+      h.frames.push_back(frame(file, at + 9));
+    at += 1 + big_endian(file, at + 1);
+  }
+  h.blocks_fill_file = at == file.size();
+  return h;
+}
