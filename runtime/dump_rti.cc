@@ -1,8 +1,8 @@
 // --dump-rti: every run-time information record reachable from the package
 // list and from the top, one line each, indented by nesting. Records are read
 // only through the shapes their kinds have.
+#include <cctype>
 #include <iterator>
-#include <string_view>
 
 #include "messages.h"
 #include "modules.h"
@@ -31,12 +31,7 @@ struct Shape {
   bool has_children;
 };
 
-struct Kind {
-  const char* name;
-  const Shape* shape;  // null: no shape known, only the kind is shown
-};
-
-const Kind* kind_of(const sim_rti_head* rti);
+const Shape* shape_of(const sim_rti_head* rti);
 void kind_label(Text& line, const sim_rti_head* rti);
 
 // `kind "name"` of a record another one points at.
@@ -46,7 +41,7 @@ void reference(Text& line, const sim_rti_head* rti) {
     return;
   }
   kind_label(line, rti);
-  if (kind_of(rti)->shape) {
+  if (shape_of(rti)) {
     line << " ";
     quoted(line, rti_name(rti));
   }
@@ -58,7 +53,7 @@ void type_name(Text& line, const sim_rti_head* rti) {
     line << "none";
     return;
   }
-  if (!kind_of(rti)->shape) return kind_label(line, rti);
+  if (!shape_of(rti)) return kind_label(line, rti);
   quoted(line, rti_name(rti));
 }
 
@@ -140,81 +135,48 @@ constexpr Shape instance_shape = {instance_fields, false};
 constexpr Shape enum_shape = {enum_fields, false};
 constexpr Shape subtype_shape = {subtype_fields, false};
 
-// Every kind in the order of its number.
-constexpr Kind kinds[] = {
-    {"top", &block_shape},
-    {"library", &library_shape},
-    {"package", &unit_shape},
-    {"package_body", &unit_shape},
-    {"entity", &unit_shape},
-    {"architecture", &unit_shape},
-    {"process", &block_shape},
-    {"block", nullptr},
-    {"if_generate", nullptr},
-    {"case_generate", nullptr},
-    {"for_generate", nullptr},
-    {"generate_body", nullptr},
-    {"instance", &instance_shape},
-    {"constant", nullptr},
-    {"iterator", nullptr},
-    {"variable", nullptr},
-    {"signal", &object_shape},
-    {"file", nullptr},
-    {"port", &object_shape},
-    {"generic", nullptr},
-    {"alias", nullptr},
-    {"guard", nullptr},
-    {"component", nullptr},
-    {"attribute", nullptr},
-    {"type_b1", nullptr},
-    {"type_e8", &enum_shape},
-    {"type_e32", nullptr},
-    {"type_i32", nullptr},
-    {"type_i64", nullptr},
-    {"type_f64", nullptr},
-    {"type_p32", nullptr},
-    {"type_p64", nullptr},
-    {"type_access", nullptr},
-    {"type_array", nullptr},
-    {"type_record", nullptr},
-    {"type_unbounded_record", nullptr},
-    {"type_file", nullptr},
-    {"subtype_scalar", &subtype_shape},
-    {"subtype_array", nullptr},
-    {"subtype_unconstrained_array", nullptr},
-    {"subtype_record", nullptr},
-    {"subtype_unbounded_record", nullptr},
-    {"subtype_access", nullptr},
-    {"type_protected", nullptr},
-    {"element", nullptr},
-    {"unit64", nullptr},
-    {"unitptr", nullptr},
-    {"attribute_transaction", nullptr},
-    {"attribute_quiet", nullptr},
-    {"attribute_stable", nullptr},
-    {"psl_assert", nullptr},
-    {"psl_assume", nullptr},
-    {"psl_cover", nullptr},
-    {"psl_endpoint", nullptr},
-    {"error", nullptr},
+// The kinds whose records the dump reads field by field; of the others only
+// the kind is shown.
+struct KindShape {
+  sim_rtik kind;
+  const Shape* shape;
 };
-static_assert(std::size(kinds) == sim_rtik_count);
-static_assert(std::string_view(kinds[SIM_RTIK_PORT].name) == "port");
-static_assert(std::string_view(kinds[SIM_RTIK_SUBTYPE_SCALAR].name) ==
-              "subtype_scalar");
+constexpr KindShape kind_shapes[] = {
+    {SIM_RTIK_TOP, &block_shape},     {SIM_RTIK_LIBRARY, &library_shape},
+    {SIM_RTIK_PACKAGE, &unit_shape},  {SIM_RTIK_PACKAGE_BODY, &unit_shape},
+    {SIM_RTIK_ENTITY, &unit_shape},   {SIM_RTIK_ARCHITECTURE, &unit_shape},
+    {SIM_RTIK_PROCESS, &block_shape}, {SIM_RTIK_INSTANCE, &instance_shape},
+    {SIM_RTIK_SIGNAL, &object_shape}, {SIM_RTIK_PORT, &object_shape},
+    {SIM_RTIK_TYPE_E8, &enum_shape},  {SIM_RTIK_SUBTYPE_SCALAR, &subtype_shape},
+};
 
-// Kinds above the last one have neither a name nor a shape.
-constexpr Kind unknown_kind = {nullptr, nullptr};
+// The kinds' constant names, by number.
+constexpr const char* kind_names[] = {
+#define SIM_RTIK_NAME(kind) #kind,
+    SIM_RTI_KINDS(SIM_RTIK_NAME)
+#undef SIM_RTIK_NAME
+};
+static_assert(std::size(kind_names) == sim_rtik_count);
 
-const Kind* kind_of(const sim_rti_head* rti) {
-  return rti->kind < std::size(kinds) ? &kinds[rti->kind] : &unknown_kind;
+const Shape* shape_of(const sim_rti_head* rti) {
+  for (const KindShape& k : kind_shapes)
+    if (k.kind == rti->kind) return k.shape;
+  return nullptr;
 }
 
+// The kind's name in lower case ("subtype_scalar"), or its number beyond
+// the last kind.
 void kind_label(Text& line, const sim_rti_head* rti) {
-  if (const char* name = kind_of(rti)->name)
-    line << name;
-  else
+  if (rti->kind >= std::size(kind_names)) {
     line.format("kind %u", rti->kind);
+    return;
+  }
+  char name[32];
+  size_t i = 0;
+  for (const char* c = kind_names[rti->kind]; *c && i + 1 < sizeof name; ++c)
+    name[i++] = char(std::tolower(static_cast<unsigned char>(*c)));
+  name[i] = '\0';
+  line << name;
 }
 
 class Dumper {
@@ -237,7 +199,7 @@ class Dumper {
   void record(const sim_rti_head* rti, int level) {
     for (int i = 0; i < level; ++i) line_ << "  ";
     kind_label(line_, rti);
-    if (const Shape* shape = kind_of(rti)->shape) {
+    if (const Shape* shape = shape_of(rti)) {
       line_ << " ";
       quoted(line_, rti_name(rti));
       line_.format(" depth=%u", rti->depth);
@@ -253,7 +215,7 @@ class Dumper {
     if (rti->kind == SIM_RTIK_INSTANCE)
       return instance(as<sim_rtin_instance>(rti), level, storage);
     record(rti, level);
-    const Shape* shape = kind_of(rti)->shape;
+    const Shape* shape = shape_of(rti);
     if (shape && shape->has_children)
       children(as_block(rti), level + 1, storage);
   }

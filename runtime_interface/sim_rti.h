@@ -5,62 +5,69 @@
 #include <cstddef>
 #include <cstdint>
 
+// Every kind of record, in the order of its number, by the name of its
+// SIM_RTIK_ constant.
+#define SIM_RTI_KINDS(X)         \
+  X(TOP)                         \
+  X(LIBRARY)                     \
+  X(PACKAGE)                     \
+  X(PACKAGE_BODY)                \
+  X(ENTITY)                      \
+  X(ARCHITECTURE)                \
+  X(PROCESS)                     \
+  X(BLOCK)                       \
+  X(IF_GENERATE)                 \
+  X(CASE_GENERATE)               \
+  X(FOR_GENERATE)                \
+  X(GENERATE_BODY)               \
+  X(INSTANCE)                    \
+  X(CONSTANT)                    \
+  X(ITERATOR)                    \
+  X(VARIABLE)                    \
+  X(SIGNAL)                      \
+  X(FILE)                        \
+  X(PORT)                        \
+  X(GENERIC)                     \
+  X(ALIAS)                       \
+  X(GUARD)                       \
+  X(COMPONENT)                   \
+  X(ATTRIBUTE)                   \
+  X(TYPE_B1)                     \
+  X(TYPE_E8)                     \
+  X(TYPE_E32)                    \
+  X(TYPE_I32)                    \
+  X(TYPE_I64)                    \
+  X(TYPE_F64)                    \
+  X(TYPE_P32)                    \
+  X(TYPE_P64)                    \
+  X(TYPE_ACCESS)                 \
+  X(TYPE_ARRAY)                  \
+  X(TYPE_RECORD)                 \
+  X(TYPE_UNBOUNDED_RECORD)       \
+  X(TYPE_FILE)                   \
+  X(SUBTYPE_SCALAR)              \
+  X(SUBTYPE_ARRAY)               \
+  X(SUBTYPE_UNCONSTRAINED_ARRAY) \
+  X(SUBTYPE_RECORD)              \
+  X(SUBTYPE_UNBOUNDED_RECORD)    \
+  X(SUBTYPE_ACCESS)              \
+  X(TYPE_PROTECTED)              \
+  X(ELEMENT)                     \
+  X(UNIT64)                      \
+  X(UNITPTR)                     \
+  X(ATTRIBUTE_TRANSACTION)       \
+  X(ATTRIBUTE_QUIET)             \
+  X(ATTRIBUTE_STABLE)            \
+  X(PSL_ASSERT)                  \
+  X(PSL_ASSUME)                  \
+  X(PSL_COVER)                   \
+  X(PSL_ENDPOINT)                \
+  X(ERROR)
+
 enum sim_rtik : uint8_t {
-  SIM_RTIK_TOP,
-  SIM_RTIK_LIBRARY,
-  SIM_RTIK_PACKAGE,
-  SIM_RTIK_PACKAGE_BODY,
-  SIM_RTIK_ENTITY,
-  SIM_RTIK_ARCHITECTURE,
-  SIM_RTIK_PROCESS,
-  SIM_RTIK_BLOCK,
-  SIM_RTIK_IF_GENERATE,
-  SIM_RTIK_CASE_GENERATE,
-  SIM_RTIK_FOR_GENERATE,
-  SIM_RTIK_GENERATE_BODY,
-  SIM_RTIK_INSTANCE,
-  SIM_RTIK_CONSTANT,
-  SIM_RTIK_ITERATOR,
-  SIM_RTIK_VARIABLE,
-  SIM_RTIK_SIGNAL,
-  SIM_RTIK_FILE,
-  SIM_RTIK_PORT,
-  SIM_RTIK_GENERIC,
-  SIM_RTIK_ALIAS,
-  SIM_RTIK_GUARD,
-  SIM_RTIK_COMPONENT,
-  SIM_RTIK_ATTRIBUTE,
-  SIM_RTIK_TYPE_B1,
-  SIM_RTIK_TYPE_E8,
-  SIM_RTIK_TYPE_E32,
-  SIM_RTIK_TYPE_I32,
-  SIM_RTIK_TYPE_I64,
-  SIM_RTIK_TYPE_F64,
-  SIM_RTIK_TYPE_P32,
-  SIM_RTIK_TYPE_P64,
-  SIM_RTIK_TYPE_ACCESS,
-  SIM_RTIK_TYPE_ARRAY,
-  SIM_RTIK_TYPE_RECORD,
-  SIM_RTIK_TYPE_UNBOUNDED_RECORD,
-  SIM_RTIK_TYPE_FILE,
-  SIM_RTIK_SUBTYPE_SCALAR,
-  SIM_RTIK_SUBTYPE_ARRAY,
-  SIM_RTIK_SUBTYPE_UNCONSTRAINED_ARRAY,
-  SIM_RTIK_SUBTYPE_RECORD,
-  SIM_RTIK_SUBTYPE_UNBOUNDED_RECORD,
-  SIM_RTIK_SUBTYPE_ACCESS,
-  SIM_RTIK_TYPE_PROTECTED,
-  SIM_RTIK_ELEMENT,
-  SIM_RTIK_UNIT64,
-  SIM_RTIK_UNITPTR,
-  SIM_RTIK_ATTRIBUTE_TRANSACTION,
-  SIM_RTIK_ATTRIBUTE_QUIET,
-  SIM_RTIK_ATTRIBUTE_STABLE,
-  SIM_RTIK_PSL_ASSERT,
-  SIM_RTIK_PSL_ASSUME,
-  SIM_RTIK_PSL_COVER,
-  SIM_RTIK_PSL_ENDPOINT,
-  SIM_RTIK_ERROR,
+#define SIM_RTIK_CONSTANT(kind) SIM_RTIK_##kind,
+  SIM_RTI_KINDS(SIM_RTIK_CONSTANT)
+#undef SIM_RTIK_CONSTANT
 };
 static_assert(SIM_RTIK_INSTANCE == 12 && SIM_RTIK_SIGNAL == 16 &&
               SIM_RTIK_PORT == 18 && SIM_RTIK_COMPONENT == 22 &&
