@@ -1,7 +1,5 @@
 #include "path_names.h"
 
-#include "processes.h"
-
 namespace sim {
 
 void append_instance_path(Text& path, const void* record) {
@@ -18,12 +16,12 @@ void append_instance_path(Text& path, const void* record) {
        << architecture.block->name << ")";
 }
 
-const char* process_path(const Process* p) {
-  Context c = process_context(p);
+const char* process_path(const void* area, const sim_rti_head* rti) {
+  Context c = {area, as_block(rti)};
   while (c.block->common.kind != SIM_RTIK_ARCHITECTURE) c = parent_context(c);
   Text path;
   append_instance_path(path, c.base);
-  path << "." << as_block(p->rti)->name;
+  path << "." << as_block(rti)->name;
   return path.release();
 }
 

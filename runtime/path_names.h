@@ -7,11 +7,9 @@
 
 namespace sim {
 
-struct Process;
-
 // The path of the instance whose record is INSTANCE_RECORD.
 void append_instance_path(Text& path, const void* instance_record);
-// The path of a registered process.
-const char* process_path(const Process* process);
+// The path of the process with record RTI and process area AREA.
+const char* process_path(const void* area, const sim_rti_head* rti);
 
 }  // namespace sim

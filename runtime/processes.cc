@@ -19,7 +19,7 @@ void register_process(void* instance, sim_process_body body,
                       const sim_rti_head* rti, void* area, bool sensitized) {
   auto* p = static_cast<Process*>(std::calloc(1, sizeof(Process)));
   if (!p) fail_out_of_memory(sizeof(Process));
-  *p = {body, instance, rti, area, sensitized, false, nullptr};
+  *p = {body, instance, rti, area, sensitized, false, all_processes.count};
   all_processes.push(p);
 }
 

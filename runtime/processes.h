@@ -12,8 +12,9 @@ struct Process {
   const sim_rti_head* rti;  // with `area`, the process's context
   void* area;
   bool sensitized;
-  bool queued;       // on the kernel's list to run in this cycle
-  const char* path;  // its path name, once a trace has asked for it
+  bool queued;     // on the kernel's list to run in this cycle
+  uint32_t index;  // in registration order, from 0: modules keep their own
+                   // data of each process by it
 };
 
 // Every process, in registration order.

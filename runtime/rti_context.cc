@@ -1,7 +1,6 @@
 #include "rti_context.h"
 
 #include "exit_path.h"
-#include "processes.h"
 #include "sim_instance.h"
 #include "sim_rti_top.h"
 
@@ -54,10 +53,6 @@ bool instance_context(Context parent, const sim_rtin_instance* statement,
   if (!link->instance) return false;
   *child = record_context(link->instance);
   return true;
-}
-
-Context process_context(const Process* p) {
-  return {p->area, as_block(p->rti)};
 }
 
 const char* context_filename(Context c) {

@@ -9,8 +9,6 @@
 
 namespace sim {
 
-struct Process;
-
 struct Context {
   const void* base;
   const sim_rtin_block* block;
@@ -29,9 +27,6 @@ const void* object_address(Context context, uint8_t depth, uint64_t loc);
 // The context of a child instance, false while its link pair is empty.
 bool instance_context(Context parent, const sim_rtin_instance* statement,
                       Context* child);
-
-// The context of a registered process: its area and its record.
-Context process_context(const Process* process);
 
 // The file named by the nearest enclosing unit record.
 const char* context_filename(Context context);

@@ -96,6 +96,7 @@ sim_signal* __sim_create_signal_e8(uint8_t* value, sim_resolver resolver,
   s->resolver = resolver;
   s->resolver_data = data;
   next_mode = 0;
+  s->index = all_signals.count;
   all_signals.push(s);
   return &s->pub;
 }

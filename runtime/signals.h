@@ -22,11 +22,10 @@ struct Signal {
   sim_resolver resolver;
   void* resolver_data;
   Vec<Driver> drivers;
-  Vec<Process*> sensitive;      // processes resumed by its events
-  bool queued;                  // on the kernel's list of signals to update
-  uint32_t wave_code;           // its number in waveform files, 0 if not shown
-  const char* path;             // its path name, once a trace has asked for it
-  const char* const* literals;  // names of its values, for the trace
+  Vec<Process*> sensitive;  // processes resumed by its events
+  bool queued;              // on the kernel's list of signals to update
+  uint32_t index;           // in creation order, from 0: modules keep their
+                            // own data of each signal by it
 };
 
 inline Signal* signal_of(sim_signal* handle) {

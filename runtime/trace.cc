@@ -34,6 +34,15 @@ const char* const* enum_literals(const sim_rti_head* type) {
   return reinterpret_cast<const sim_rtin_type_enum*>(type)->names;
 }
 
+// What the trace shows of each signal, by signal index, and the path of
+// each process, by process index.
+struct TracedSignal {
+  const char* path;
+  const char* const* literals;  // names of its values, or null
+};
+constinit Vec<TracedSignal> traced_signals;
+constinit Vec<const char*> process_paths;
+
 // Names each signal after the first declaration that holds it: a port
 // shares the signal of its actual, declared above it.
 class SignalNamer final : public HierarchyVisitor {
@@ -43,12 +52,12 @@ class SignalNamer final : public HierarchyVisitor {
     append_instance_path(instance_, c.base);
   }
   void declaration(Context c, const sim_rtin_object* decl, int) override {
-    Signal* s = signal_of(declared_signal(c, decl));
-    if (s->path) return;
+    TracedSignal& t =
+        traced_signals[signal_of(declared_signal(c, decl))->index];
+    if (t.path) return;
     Text path;
     path << instance_.c_str() << "." << decl->name;
-    s->path = path.release();
-    s->literals = enum_literals(decl->type);
+    t = {path.release(), enum_literals(decl->type)};
   }
 
  private:
@@ -56,27 +65,31 @@ class SignalNamer final : public HierarchyVisitor {
 };
 
 void trace_process(const Process* p) {
-  print_line("%s: process %s", Now().text, p->path);
+  print_line("%s: process %s", Now().text, process_paths[p->index]);
 }
 
 void trace_signal(Signal* s, bool) {
+  const TracedSignal& t = traced_signals[s->index];
   uint8_t v = *s->pub.value_ptr;
-  if (s->literals)
-    print_line("%s: signal %s = %s", Now().text, s->path, s->literals[v]);
+  if (t.literals)
+    print_line("%s: signal %s = %s", Now().text, t.path, t.literals[v]);
   else
-    print_line("%s: signal %s = %u", Now().text, s->path, v);
+    print_line("%s: signal %s = %u", Now().text, t.path, v);
 }
 
 void start() {
   if (options.trace_processes) {
-    for (Process* p : processes()) p->path = process_path(p);
+    for (const Process* p : processes())
+      process_paths.push(process_path(p->area, p->rti));
     observe_process_calls(trace_process);
   }
   if (!options.trace_signals) return;
+  for (uint32_t i = 0; i < signals().count; ++i)
+    traced_signals.push({nullptr, nullptr});
   SignalNamer namer;
   walk_hierarchy(namer);
-  for (Signal* s : signals())
-    if (!s->path) s->path = "(unnamed signal)";
+  for (TracedSignal& t : traced_signals)
+    if (!t.path) t.path = "(unnamed signal)";
   observe_signal_updates(trace_signal);
 }
 

@@ -31,16 +31,17 @@ class LayoutBuilder final : public HierarchyVisitor {
   void declaration(Context c, const sim_rtin_object* decl, int) override {
     if (!is_std_ulogic(decl->type)) return;
     Signal* s = signal_of(declared_signal(c, decl));
-    bool alias = s->wave_code != 0;
+    uint32_t& code = layout_.codes[s->index];
+    bool alias = code != 0;
     if (!alias) {
       layout_.signals.push(s);
-      s->wave_code = layout_.signals.count;
+      code = layout_.signals.count;
     }
     layout_.entries.push(
         {.kind = WaveEntry::variable,
          .direction = uint8_t(decl->common.mode & sim_rti_signal_mode_mask),
          .alias = alias,
-         .code = s->wave_code,
+         .code = code,
          .name = decl->name,
          .type = decl->type});
   }
@@ -54,8 +55,11 @@ constinit bool built = false;
 
 }  // namespace
 
+uint32_t WaveLayout::code_of(const Signal* s) const { return codes[s->index]; }
+
 const WaveLayout& wave_layout() {
   if (!built) {
+    for (uint32_t i = 0; i < signals().count; ++i) layout.codes.push(0);
     LayoutBuilder builder(layout);
     walk_hierarchy(builder);
     built = true;

@@ -29,10 +29,12 @@ struct WaveEntry {
 struct WaveLayout {
   Vec<WaveEntry> entries;
   Vec<Signal*> signals;  // signals[code - 1]
+  Vec<uint32_t> codes;   // by signal index: its code, 0 when not shown
+
+  uint32_t code_of(const Signal* signal) const;
 };
 
-// Built by walking the records once, after elaboration; gives each shown
-// signal its code (Signal::wave_code).
+// Built by walking the records once, after elaboration.
 const WaveLayout& wave_layout();
 
 // How a std_logic value is written: u x 0 1 z w l h -.

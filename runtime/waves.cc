@@ -50,9 +50,10 @@ void begin(Output& o) {
 void write_initial_values() { for_each_open(begin); }
 
 void after_update(Signal* s, bool changed) {
-  if (!changed || s->wave_code == 0) return;
-  for_each_open([s](Output& o) {
-    o.writer->change(current_time(), s->wave_code, *s->pub.value_ptr);
+  uint32_t code = wave_layout().code_of(s);
+  if (!changed || code == 0) return;
+  for_each_open([s, code](Output& o) {
+    o.writer->change(current_time(), code, *s->pub.value_ptr);
   });
 }
 

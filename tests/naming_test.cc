@@ -20,10 +20,11 @@ namespace {
 // tests keep theirs reachable in the same way.
 TEST(PathNames, NameEveryProcessFromTheTop) {
   elaborated_design();
+  static std::vector<const char*> kept;
   std::vector<std::string> paths;
-  for (sim::Process* p : sim::processes()) {
-    p->path = sim::process_path(p);
-    paths.push_back(p->path);
+  for (const sim::Process* p : sim::processes()) {
+    kept.push_back(sim::process_path(p->area, p->rti));
+    paths.push_back(kept.back());
   }
   const std::vector<std::string> expected = {
       ".flipflop_tb(test).uut@flipflop(rtl).store",
