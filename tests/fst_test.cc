@@ -31,6 +31,7 @@ const CutRun runs[] = {
      0,
      320 * ns,
      {{0, 'u'}, {100 * ns, '0'}, {210 * ns, '1'}}},
+    {"NoRun", SIM_PROGRAM_DIR "/flipflop_tb", {"--no-run"}, 0, 0, {{0, 'u'}}},
     {"StopTime",
      SIM_PROGRAM_DIR "/flipflop_tb",
      {"--stop-time=150ns"},

@@ -4,6 +4,7 @@
 // --expect-failure. Each case is a shell command run in a scratch folder,
 // with the exit status, the standard streams and the files it must leave.
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,9 @@ std::string last_time_line(const std::string& text) {
              ? ""
              : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
 }
+
+// A path one character longer than the longest a system call takes.
+const std::string too_long(PATH_MAX, 'a');
 
 const Case cases[] = {
     // Standard output that fails.
@@ -196,6 +200,33 @@ const Case cases[] = {
      "",
      "",
      {{"target.vcd", FileState::vcd_to, 320 * ns}}},
+    // A relative link names a file in its own folder, an absolute one the
+    // file it names, and a chain of links is followed to its end.
+    {"DanglingLinkInAFolder",
+     "mkdir d; ln -s t.vcd d/l.vcd; $P --vcd=d/l.vcd",
+     0,
+     "",
+     "",
+     {{"d/t.vcd", FileState::vcd_to, 320 * ns}}},
+    {"DanglingAbsoluteLink",
+     "mkdir d; ln -s \"$PWD/t.vcd\" d/l.vcd; $P --vcd=d/l.vcd",
+     0,
+     "",
+     "",
+     {{"t.vcd", FileState::vcd_to, 320 * ns}}},
+    {"DanglingChainWithBadInput",
+     "ln -s l2.vcd l1.vcd; ln -s t.vcd l2.vcd; $P --vcd=l1.vcd -gX=1",
+     1,
+     "flipflop_tb:error: the top entity flipflop_tb has no generic 'X'\n"
+     "flipflop_tb:error: error during elaboration\n",
+     "",
+     {{"t.vcd", FileState::absent},
+      {"l1.vcd", FileState::dangling_link},
+      {"l2.vcd", FileState::dangling_link}}},
+    // A file made by the run may be read and written by all, as the umask
+    // allows.
+    {"NewFileMode", "umask 022; $P --fst=x.fst && stat -c %a x.fst", 0, "644\n",
+     ""},
     {"OldFileWithBadInput",
      "echo old >o.vcd; $P --fst=o.vcd -gX=1",
      1,
@@ -203,6 +234,10 @@ const Case cases[] = {
      "flipflop_tb:error: error during elaboration\n",
      "",
      {{"o.vcd", FileState::holding, 0, "old\n"}}},
+
+    {"PathTooLong", "$P --vcd=" + too_long, 1,
+     "flipflop_tb:error: cannot open " + too_long + ": File name too long\n",
+     ""},
 
     // A runtime fault is no failure of the design: --expect-failure does
     // not turn it into a success.

@@ -135,11 +135,15 @@ TEST(Vcd, PortsOnTheirActualsShareItsCode) {
   EXPECT_EQ(ids["flipflop_tb.uut.state"], "%");
 }
 
-// The dump ends at the run's end, after the last change.
+// The dump ends at the run's end, after the last change. A transaction
+// that changes nothing is no change, also when every signal watches its
+// transactions.
 TEST(Vcd, EveryChangeOfARunAtItsTime) {
-  Vcd vcd = dumped_run(design, {}).vcd;
-  EXPECT_EQ(vcd.changes, design_run);
-  EXPECT_EQ(vcd.end_time, 320 * ns);
+  for (const char* activity : {"--activity=min", "--activity=all"}) {
+    Vcd vcd = dumped_run(design, {activity}).vcd;
+    EXPECT_EQ(vcd.changes, design_run) << activity;
+    EXPECT_EQ(vcd.end_time, 320 * ns) << activity;
+  }
 }
 
 // Runs that end early leave a complete dump of what happened before.
@@ -194,10 +198,18 @@ TEST_P(VcdCut, DumpIsCompleteUpToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Runs, VcdCut, testing::ValuesIn(cut_runs),
                          [](const auto& test) { return test.param.name; });
 
+// Both forms of the dump, however many are asked for.
 TEST(Vcd, NoRunDumpsTheValuesOfElaboration) {
   Waveforms elaborated;
   for (const auto& [path, changes] : design_run) elaborated[path] = stays_u;
-  EXPECT_EQ(dumped_run(design, {"--no-run"}).vcd.changes, elaborated);
+  ScratchFolder folder;
+  std::string plain = folder.file("run.vcd");
+  std::string gzipped = folder.file("run.vcd.gz");
+  ProgramRun run =
+      run_program(design, {"--no-run", "--vcd=" + plain, "--vcdgz=" + gzipped});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(read_vcd(read_file(plain)).changes, elaborated);
+  EXPECT_EQ(read_vcd(gunzip_file(gzipped)).changes, elaborated);
 }
 
 TEST(Vcd, ToStandardOutput) {

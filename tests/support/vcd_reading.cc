@@ -104,11 +104,19 @@ class VcdReader {
     for (const std::string& path : vcd_.variables) vcd_.changes[path];
   }
 
+  // Values, each after a time line; the first ones between $dumpvars and
+  // its $end, which fst2vcd leaves out of a dump that ends at time 0.
   void values() {
     int64_t time = -1;
+    bool in_dumpvars = false;
     for (std::string t = next(); !t.empty(); t = next()) {
-      if (t == "$dumpvars" || t == "$end") continue;
+      if (t == "$dumpvars" || t == "$end") {
+        EXPECT_NE(in_dumpvars, t == "$dumpvars") << t << " out of place";
+        in_dumpvars = t == "$dumpvars";
+        continue;
+      }
       if (t[0] == '#') {
+        EXPECT_FALSE(in_dumpvars) << "time line " << t << " in $dumpvars";
         int64_t next_time = std::stoll(t.substr(1));
         EXPECT_GT(next_time, time) << "time line " << t;
         time = next_time;

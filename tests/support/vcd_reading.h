@@ -1,7 +1,8 @@
 // What a VCD text holds, read token by token. Every fault of its syntax is
 // a test failure: a text empty or cut mid-line, a time that does not move
 // on, a value before the first time or of an undeclared variable, a scope
-// left open, a variable wider than one bit.
+// left open, a variable wider than one bit, a $end that closes no $dumpvars, a
+// time line inside one.
 #pragma once
 
 #include <cstddef>

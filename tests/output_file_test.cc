@@ -1,0 +1,55 @@
+// The buffered output file on its own: what it writes, in pieces of every
+// size, plain and compressed, and rewritten in place.
+#include "output_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "file_contents.h"
+#include "scratch_folder.h"
+
+namespace {
+
+using sim::OutputFile;
+
+// Pieces smaller and larger than the file's buffer, in one file.
+const std::string small(10, 's');
+const std::string large(100 * 1024, 'L');
+const std::string tail = "tail";
+
+void write_pieces(OutputFile& file) {
+  for (const std::string* piece : {&small, &large, &small, &tail})
+    file.write(piece->data(), piece->size());
+}
+
+TEST(OutputFile, KeepsPiecesOfEverySizeInOrder) {
+  ScratchFolder folder;
+  static OutputFile files[2];  // as the runtime's own, never destroyed
+  for (bool gzip : {false, true}) {
+    std::string path = folder.file(gzip ? "out.gz" : "out");
+    OutputFile& file = files[gzip];
+    ASSERT_TRUE(file.open(path.c_str(), gzip, OutputFile::Target::any));
+    write_pieces(file);
+    EXPECT_EQ(file.position(), 2 * small.size() + large.size() + tail.size());
+    file.close();
+    EXPECT_FALSE(file.is_open());
+    std::string text = gzip ? gunzip_file(path) : read_file(path);
+    EXPECT_EQ(text, small + large + small + tail) << gzip;
+  }
+}
+
+TEST(OutputFile, RewritesWhatWasWrittenInPlace) {
+  ScratchFolder folder;
+  std::string path = folder.file("out");
+  static OutputFile file;
+  ASSERT_TRUE(file.open(path.c_str(), false, OutputFile::Target::regular_file));
+  write_pieces(file);
+  file.write_at(small.size() - 2, "ab", 2);
+  file.close();
+  std::string expected = small + large + small + tail;
+  expected.replace(small.size() - 2, 2, "ab");
+  EXPECT_EQ(read_file(path), expected);
+}
+
+}  // namespace
