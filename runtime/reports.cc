@@ -20,10 +20,9 @@ void __sim_assert_failed(const char* message, int32_t severity,
                          const sim_location* location) {
   if (severity < SIM_SEVERITY_NOTE || severity > SIM_SEVERITY_FAILURE)
     internal_error("assertion with severity %d", severity);
-  char time[32];
-  format_time(current_time(), time, sizeof time);
   print_line("%s:%d:%d:@%s:(assertion %s): %s", location->filename,
-             location->line, location->col, time, severity_names[severity],
+             location->line, location->col, TimeText(current_time()).text,
+             severity_names[severity],
              message ? message : "Assertion violation");
   if (severity >= options.assert_level) fail_run();
 }

@@ -34,9 +34,8 @@ int simulate() {
   while ((end = run_cycle()) == CycleEnd::ran) {
   }
   if (end != CycleEnd::finished) {
-    char time[32];
-    format_time(current_time(), time, sizeof time);
-    info("simulation stopped by %s @%s", stop_option(end), time);
+    info("simulation stopped by %s @%s", stop_option(end),
+         TimeText(current_time()).text);
   }
   return end_run();
 }

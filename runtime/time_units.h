@@ -19,6 +19,12 @@ bool parse_time(const char* text, sim_time* result);
 // Writes T in the largest unit that shows it exactly, e.g. "110ns".
 void format_time(sim_time t, char* buffer, size_t size);
 
+// A time written by format_time into a buffer of its own.
+struct TimeText {
+  explicit TimeText(sim_time t) { format_time(t, text, sizeof text); }
+  char text[32];
+};
+
 // The resolution as a waveform timescale: "1 fs" to "1 s".
 const char* resolution_timescale();
 

@@ -21,9 +21,8 @@ namespace {
 struct Now {
   char text[48];
   Now() {
-    char time[32];
-    format_time(current_time(), time, sizeof time);
-    std::snprintf(text, sizeof text, "@%s+%u", time, current_delta());
+    std::snprintf(text, sizeof text, "@%s+%u", TimeText(current_time()).text,
+                  current_delta());
   }
 };
 
