@@ -1,9 +1,9 @@
 // Architecture rtl: signal state, and the processes store, P0 and P1.
 #include <cstdint>
 
-#include "direct_assign.h"
 #include "flipflop.h"
 #include "flipflop_record.h"
+#include "sim_direct_assign.h"
 #include "sim_ieee.h"
 #include "sim_runtime.h"
 #include "sim_types.h"

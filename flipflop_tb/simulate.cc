@@ -1,9 +1,9 @@
 // Process simulate: the stimulus of the testbench and its three checks.
 #include <cstdint>
 
-#include "direct_assign.h"
 #include "flipflop_tb.h"
 #include "flipflop_tb_record.h"
+#include "sim_direct_assign.h"
 #include "sim_location.h"
 #include "sim_runtime.h"
 #include "sim_types.h"
