@@ -111,3 +111,38 @@ TEST(FstFile, ThatCannotBeWrittenIsOneErrorLine) {
 }
 
 }  // namespace
+
+// The hierarchy as GTKWave shows it: an architecture scope per instance with
+// its entity, and for each signal the VHDL type attribute (kind signal,
+// std_logic) and a logic variable with its direction, a port on its actual's
+// handle.
+TEST(FstFile, DeclaresEachSignalWithItsTypeAndDirection) {
+  ScratchFolder folder;
+  std::string fst = folder.file("run.fst");
+  ASSERT_EQ(
+      run_program(SIM_PROGRAM_DIR "/flipflop_tb", {"--fst=" + fst}).status, 0);
+  const std::string std_logic = "attribute 0 2 std_logic 1030";
+  const std::vector<std::string> hierarchy = {
+      "scope 12 flipflop_tb flipflop_tb",
+      std_logic,
+      "variable 23 0 s_d 1 0",
+      std_logic,
+      "variable 23 0 s_e 1 0",
+      std_logic,
+      "variable 23 0 s_q 1 0",
+      "scope 12 uut flipflop",
+      std_logic,
+      "variable 23 1 d 1 1",
+      std_logic,
+      "variable 23 1 e 1 2",
+      std_logic,
+      "variable 23 2 q 1 3",
+      std_logic,
+      "variable 23 2 q_n 1 0",
+      std_logic,
+      "variable 23 0 state 1 0",
+      "upscope",
+      "upscope",
+  };
+  EXPECT_EQ(read_fst_summary(fst).hierarchy, hierarchy);
+}

@@ -1,6 +1,7 @@
 #include "fst_reading.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "run_program.h"
 
@@ -42,8 +43,58 @@ FstFrame frame(const std::string& file, size_t at) {
   return f;
 }
 
+// A NUL-terminated string at OFFSET; moves OFFSET past it.
+std::string string_at(const std::string& bytes, size_t& offset) {
+  size_t end = bytes.find('\0', offset);
+  if (end == std::string::npos) end = bytes.size();
+  std::string text = bytes.substr(offset, end - offset);
+  offset = end + 1;
+  return text;
+}
+
+// The gzip stream of the hierarchy block whose payload starts at AT, its
+// records each made a line.
+std::vector<std::string> hierarchy(const std::string& file, size_t at,
+                                   size_t end) {
+  std::string records(big_endian(file, at), '\0');
+  z_stream z = {};
+  inflateInit2(&z, MAX_WBITS + 16);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(file.data() + at + 8));
+  z.avail_in = uInt(end - at - 8);
+  z.next_out = reinterpret_cast<Bytef*>(records.data());
+  z.avail_out = uInt(records.size());
+  EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END) << "hierarchy block";
+  inflateEnd(&z);
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < records.size();) {
+    uint8_t tag = uint8_t(records[i++]);
+    std::string line;
+    if (tag == 254) {
+      line = "scope " + std::to_string(uint8_t(records[i++]));
+      line += " " + string_at(records, i);
+      line += " " + string_at(records, i);
+    } else if (tag == 255) {
+      line = "upscope";
+    } else if (tag == 252) {
+      line = "attribute " + std::to_string(uint8_t(records[i++]));
+      line += " " + std::to_string(uint8_t(records[i++]));
+      line += " " + string_at(records, i);
+      line += " " + std::to_string(varint(records, i));
+    } else {
+      line = "variable " + std::to_string(tag);
+      line += " " + std::to_string(uint8_t(records[i++]));
+      line += " " + string_at(records, i);
+      line += " " + std::to_string(varint(records, i));
+      line += " " + std::to_string(varint(records, i));
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 constexpr size_t header_size = 330;
 constexpr uint8_t value_change_block = 8;
+constexpr uint8_t hierarchy_block = 4;
 
 }  // namespace
 
@@ -75,9 +126,12 @@ FstSummary read_fst_summary(const std::string& path) {
   h.file_type = uint8_t(file[321]);
   size_t at = header_size;
   while (at + 9 <= file.size()) {
+    size_t next = at + 1 + big_endian(file, at + 1);
     if (uint8_t(file[at]) == value_change_block)
       h.frames.push_back(frame(file, at + 9));
-    at += 1 + big_endian(file, at + 1);
+    if (uint8_t(file[at]) == hierarchy_block && next <= file.size())
+      h.hierarchy = hierarchy(file, at + 9, next);
+    at = next;
   }
   h.blocks_fill_file = at == file.size();
   return h;

@@ -39,6 +39,11 @@ struct FstSummary {
   // Found by following the blocks' lengths from the header on.
   std::vector<FstFrame> frames;   // of each value-change block
   bool blocks_fill_file = false;  // the last block ends at the file's end
+  // The hierarchy block's records, one line each, in order:
+  //   "scope TYPE NAME COMPONENT", "upscope",
+  //   "attribute TYPE SUBTYPE NAME ARGUMENT",
+  //   "variable TYPE DIRECTION NAME LENGTH ALIAS" (numbers in decimal).
+  std::vector<std::string> hierarchy;
 };
 
 FstSummary read_fst_summary(const std::string& path);
