@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <iterator>
 
+#include "displays.h"
 #include "hierarchy.h"
 #include "messages.h"
-#include "modules.h"
 #include "options.h"
 #include "sim_rti_top.h"
 

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <iterator>
 
+#include "displays.h"
 #include "messages.h"
-#include "modules.h"
 #include "options.h"
 #include "rti_context.h"
 #include "sim_rti_top.h"

@@ -14,12 +14,6 @@
 #include "sim_runtime.h"
 #include "vec.h"
 
-extern "C" {
-constinit sim_rtin_block sim_rti_top = {.common = {.kind = SIM_RTIK_TOP}};
-constinit void* sim_rti_top_instance = nullptr;
-constinit uint32_t max_top_pkg = 0;
-}
-
 namespace sim {
 
 namespace {

@@ -1,5 +1,8 @@
 #include "modules.h"
 
+#include "displays.h"
+#include "waves.h"
+
 namespace sim {
 
 namespace {

@@ -20,8 +20,17 @@ struct Process {
 // Every process, in registration order.
 const Vec<Process*>& processes();
 
+// Appends a process: one with wait statements, or a SENSITIZED one that
+// runs from its start at each event of its sensitivity.
+void register_process(void* instance, sim_process_body body,
+                      const sim_rti_head* rti, void* area, bool sensitized);
+
 // The process that driver and sensitivity calls attach to.
 Process* last_registered_process();
+
+// The process whose body is running, for its wait calls: an internal error
+// (naming OPERATION) outside a process with wait statements.
+Process* waiting_process(const char* operation);
 
 // Calls the body with the process made current.
 void run_process(Process* process);

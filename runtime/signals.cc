@@ -3,19 +3,14 @@
 #include <cstdlib>
 
 #include "exit_path.h"
-#include "kernel.h"
 #include "options.h"
-#include "processes.h"
-#include "sim_runtime.h"
+#include "sim_rti.h"
 
 namespace sim {
 
 namespace {
 
 constinit Vec<Signal*> all_signals;
-
-// Mode byte of the object named for the next signal created.
-constinit uint8_t next_mode = 0;
 
 uint8_t initial_has_active(uint8_t mode) {
   switch (options.activity) {
@@ -71,55 +66,21 @@ bool update_signal(Signal* s, sim_time now) {
   return true;
 }
 
-}  // namespace sim
-
-using namespace sim;
-
-extern "C" {
-
-void __sim_signal_name_rti(const sim_rti_head* object, const sim_rti_head*,
-                           void*) {
-  next_mode = object->mode;
-}
-
-sim_signal* __sim_create_signal_e8(uint8_t* value, sim_resolver resolver,
-                                   void* data) {
+Signal* create_signal(uint8_t* value, sim_resolver resolver, void* data,
+                      uint8_t mode) {
   auto* s = static_cast<Signal*>(std::calloc(1, sizeof(Signal)));
   if (!s) fail_out_of_memory(sizeof(Signal));
   s->pub.value_ptr = value;
   s->pub.driving_value.e8 = *value;
   s->pub.last_value.e8 = *value;
-  s->pub.mode = next_mode & sim_rti_signal_mode_mask;
-  s->pub.kind =
-      (next_mode & sim_rti_signal_kind_mask) / sim_rti_signal_kind_offset;
-  s->pub.has_active = initial_has_active(next_mode);
+  s->pub.mode = mode & sim_rti_signal_mode_mask;
+  s->pub.kind = (mode & sim_rti_signal_kind_mask) / sim_rti_signal_kind_offset;
+  s->pub.has_active = initial_has_active(mode);
   s->resolver = resolver;
   s->resolver_data = data;
-  next_mode = 0;
   s->index = all_signals.count;
   all_signals.push(s);
-  return &s->pub;
+  return s;
 }
 
-void __sim_signal_init_e8(sim_signal* signal, uint8_t value) {
-  signal->driving_value.e8 = value;
-  signal->last_value.e8 = value;
-}
-
-void __sim_signal_merge_rti(sim_signal* signal, const sim_rti_head* port) {
-  if (options.activity == Activity::min &&
-      (port->mode & sim_rti_signal_has_active))
-    signal->has_active = 1;
-}
-
-void __sim_signal_add_direct_driver(sim_signal* signal, uint8_t* slot) {
-  signal_of(signal)->drivers.push({last_registered_process(), slot, *slot});
-}
-
-void __sim_signal_direct_assign(sim_signal* signal) {
-  if (signal_of(signal)->drivers.empty())
-    internal_error("assignment to a signal without a driver");
-  queue_update(signal_of(signal));
-}
-
-}  // extern "C"
+}  // namespace sim

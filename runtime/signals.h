@@ -35,6 +35,12 @@ inline Signal* signal_of(sim_signal* handle) {
 // Every signal, in creation order.
 const Vec<Signal*>& signals();
 
+// A new signal on the value byte VALUE, which holds its initial value.
+// MODE is the mode byte of its object's record; RESOLVER, with DATA,
+// resolves its sources' values.
+Signal* create_signal(uint8_t* value, sim_resolver resolver, void* data,
+                      uint8_t mode);
+
 // Before initialisation: drops the resolution function of each signal with
 // a single source and gives each driven signal its drivers' initial value.
 void prepare_signals();

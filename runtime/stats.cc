@@ -2,10 +2,10 @@
 #include <cinttypes>
 #include <ctime>
 
+#include "displays.h"
 #include "exit_path.h"
 #include "kernel.h"
 #include "messages.h"
-#include "modules.h"
 #include "observers.h"
 #include "options.h"
 

@@ -2,10 +2,10 @@
 // for each signal update, naming them by their path names.
 #include <cstdio>
 
+#include "displays.h"
 #include "hierarchy.h"
 #include "kernel.h"
 #include "messages.h"
-#include "modules.h"
 #include "observers.h"
 #include "options.h"
 #include "path_names.h"

@@ -2,11 +2,12 @@
 // each driven through the same lifecycle. Files are opened before
 // elaboration, so that a bad one stops the run first; a run that ends
 // before the layout is known leaves none of them behind.
+#include "waves.h"
+
 #include "exit_path.h"
 #include "fst_output.h"
 #include "kernel.h"
 #include "messages.h"
-#include "modules.h"
 #include "observers.h"
 #include "options.h"
 #include "signals.h"
