@@ -29,8 +29,11 @@ test:
 
 bench:
 	$(CONFIGURE)
-	$(BUILD) --target flipflop_tb startup_ratio empty_program
+	$(BUILD) --target flipflop_tb startup_ratio empty_program \
+	         empty_static_c_program
 	$(BUILD_DIR)/bench/startup_ratio
+	$(BUILD_DIR)/bench/startup_ratio $(BUILD_DIR)/flipflop_tb \
+	         $(BUILD_DIR)/bench/empty_static_c_program
 
 clean:
 	rm -rf $(BUILD_DIR)
