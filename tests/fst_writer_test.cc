@@ -19,14 +19,18 @@ using sim::FstWriter;
 // A file of one scope, "top", written and noted down for comparison.
 class NotedFile {
  public:
-  explicit NotedFile(uint32_t block_bound) : path_(folder_.file("run.fst")) {
+  explicit NotedFile(uint32_t block_bound,
+                     const std::string& writer_name = "fst_writer_test")
+      : path_(folder_.file("run.fst")), writer_name_(writer_name) {
     writer_.open(path_.c_str());
     writer_.begin({.timescale = -9,
                    .file_type = sim::fst_vhdl,
-                   .writer_name = "fst_writer_test",
+                   .writer_name = writer_name_.c_str(),
                    .block_bound = block_bound});
     writer_.scope(sim::fst_vhdl_architecture, "top", "top_entity");
     expected_.header["$timescale"] = "1ns";
+    // The header's field keeps 127 characters of the name.
+    expected_.header["$version"] = writer_name.substr(0, 127);
     expected_.scopes = {"top"};
   }
 
@@ -83,6 +87,7 @@ class NotedFile {
 
   ScratchFolder folder_;
   std::string path_;
+  std::string writer_name_;
   FstWriter writer_;
   std::vector<std::vector<std::string>> names_;  // by handle
   Vcd expected_;
@@ -92,6 +97,9 @@ void expect_read_back(const NotedFile& file) {
   Vcd read = read_fst(file.path());
   const Vcd& expected = file.expected();
   EXPECT_EQ(read.timescale(), expected.timescale());
+  EXPECT_EQ(read.header["$version"], expected.header.at("$version"));
+  EXPECT_EQ(read.header["$date"].size(), 24u) << read.header["$date"];
+  EXPECT_EQ(read_fst_summary(file.path()).time_zero, 0u);
   EXPECT_EQ(read.scopes, expected.scopes);
   EXPECT_EQ(read.variables, expected.variables);
   EXPECT_EQ(read.identifiers(), expected.identifiers());
@@ -155,6 +163,31 @@ TEST(FstWriter, ManyBlocksReadBackWhole) {
   for (const FstFrame& frame : h.frames)
     EXPECT_EQ(frame.values, file.values_before(int64_t(frame.start_time)))
         << "block at " << frame.start_time;
+}
+
+// Numbers at the edges of their encodings: time steps of 127, 128, 16383
+// and 16384 (one and two bytes, two and three), a time past 32 bits, and a
+// long first chain that puts the others' positions more than 63 bytes on
+// (a signed number of two bytes); a writer name longer than its field.
+TEST(FstWriter, KeepsNumbersAtTheEdgesOfTheirEncodings) {
+  NotedFile file(sim::fst_default_block_bound, std::string(200, 'w'));
+  uint32_t busy = file.variable("busy");
+  uint32_t quiet = file.variable("quiet");
+  uint32_t late = file.variable("late");
+  for (uint32_t handle : {busy, quiet, late}) file.initial_value(handle, SIM_U);
+  int64_t time = 0;
+  uint32_t random = 1;
+  for (int i = 0; i < 2000; ++i) {  // values no compressor shortens much
+    random = random * 1103515245 + 12345;
+    file.change(time += 1 + (random >> 16) % 50, busy,
+                uint8_t((random >> 8) % sim_std_ulogic_count));
+  }
+  for (int64_t step : {127, 128, 16383, 16384})
+    file.change(time += step, quiet, SIM_1);
+  file.change(time += int64_t{1} << 33, late, SIM_0);
+  file.close(time);
+  expect_read_back(file);
+  EXPECT_EQ(read_fst_summary(file.path()).end_time, uint64_t(time));
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ FstSummary read_fst_summary(const std::string& path) {
   h.blocks = big_endian(file, 65);
   h.timescale = int8_t(file[73]);
   h.file_type = uint8_t(file[321]);
+  h.time_zero = big_endian(file, 322);
   size_t at = header_size;
   while (at + 9 <= file.size()) {
     size_t next = at + 1 + big_endian(file, at + 1);

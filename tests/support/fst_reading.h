@@ -36,6 +36,7 @@ struct FstSummary {
   uint64_t blocks = 0;  // value-change blocks, as the header counts them
   int timescale = 0;
   int file_type = -1;
+  uint64_t time_zero = 1;  // what the file's times count from
   // Found by following the blocks' lengths from the header on.
   std::vector<FstFrame> frames;   // of each value-change block
   bool blocks_fill_file = false;  // the last block ends at the file's end
