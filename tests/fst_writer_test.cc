@@ -157,6 +157,7 @@ TEST(FstWriter, ManyBlocksReadBackWhole) {
 
   FstSummary h = read_fst_summary(file.path());
   EXPECT_GT(h.blocks, 10u);
+  EXPECT_EQ(h.start_time, 0u);  // the first block's, not a later one's
   EXPECT_EQ(h.blocks, h.frames.size());
   EXPECT_TRUE(h.blocks_fill_file);
   EXPECT_EQ(h.end_time, 3001000u);
