@@ -88,6 +88,9 @@ TEST_P(FstOfRun, ReadsBackAsTheVcdOfTheSameRun) {
       {0, std::string(expected.identifiers(), 'u')}};
   EXPECT_EQ(h.frames, frames);
   EXPECT_TRUE(h.blocks_fill_file);
+  // The changes, the geometry (one bit per handle), the hierarchy.
+  EXPECT_EQ(h.block_types, (std::vector<int>{8, 3, 4}));
+  EXPECT_EQ(h.widths, std::vector<uint64_t>(expected.identifiers(), 1));
   EXPECT_EQ(h.timescale, -15);
   EXPECT_EQ(h.file_type, 1);  // VHDL
 }

@@ -140,9 +140,10 @@ TEST(FstWriter, KeepsEveryStdLogicValue) {
 // start come from the blocks before.
 TEST(FstWriter, ManyBlocksReadBackWhole) {
   NotedFile file(256);
+  // First, so that the later blocks begin with a handle without changes.
+  uint32_t idle = file.variable("idle");
   uint32_t fast = file.variable("fast");
   uint32_t slow = file.variable("slow");
-  uint32_t idle = file.variable("idle");
   file.initial_value(fast, SIM_U);
   file.initial_value(slow, SIM_U);
   file.initial_value(idle, SIM_Z);
@@ -189,6 +190,22 @@ TEST(FstWriter, KeepsNumbersAtTheEdgesOfTheirEncodings) {
   file.close(time);
   expect_read_back(file);
   EXPECT_EQ(read_fst_summary(file.path()).end_time, uint64_t(time));
+}
+
+// A bound of one byte ends a block at every new time, so that the last
+// block holds a single time.
+TEST(FstWriter, KeepsABlockForEachTime) {
+  NotedFile file(1);
+  uint32_t handle = file.variable("v");
+  file.initial_value(handle, SIM_U);
+  for (int64_t t = 1; t <= 5; ++t)
+    file.change(t, handle, t % 2 ? SIM_1 : SIM_0);
+  file.close(5);
+  expect_read_back(file);
+  FstSummary h = read_fst_summary(file.path());
+  EXPECT_EQ(h.blocks, 6u);
+  EXPECT_EQ(h.frames.size(), 6u);
+  EXPECT_EQ(h.frames.back().start_time, 5u);
 }
 
 }  // namespace

@@ -200,6 +200,13 @@ const Case cases[] = {
      "",
      "",
      {{"target.vcd", FileState::vcd_to, 320 * ns}}},
+    // A file that held more before holds the new FST alone.
+    {"FstReplacesALongerFile",
+     "head -c 1000000 /dev/zero >x.fst; $P --fst=x.fst",
+     0,
+     "",
+     "",
+     {{"x.fst", FileState::fst_to, 320 * ns}}},
     // A relative link names a file in its own folder, an absolute one the
     // file it names, and a chain of links is followed to its end.
     {"DanglingLinkInAFolder",

@@ -92,8 +92,21 @@ std::vector<std::string> hierarchy(const std::string& file, size_t at,
   return lines;
 }
 
+// The widths in the geometry block whose payload starts at AT, read only
+// when they are stored uncompressed.
+std::vector<uint64_t> widths(const std::string& file, size_t at, size_t end) {
+  uint64_t length = big_endian(file, at);
+  uint64_t count = big_endian(file, at + 8);
+  at += 16;
+  EXPECT_EQ(length, end - at) << "a compressed geometry";
+  std::vector<uint64_t> found;
+  while (found.size() < count && at < end) found.push_back(varint(file, at));
+  return found;
+}
+
 constexpr size_t header_size = 330;
 constexpr uint8_t value_change_block = 8;
+constexpr uint8_t geometry_block = 3;
 constexpr uint8_t hierarchy_block = 4;
 
 }  // namespace
@@ -128,9 +141,12 @@ FstSummary read_fst_summary(const std::string& path) {
   size_t at = header_size;
   while (at + 9 <= file.size()) {
     size_t next = at + 1 + big_endian(file, at + 1);
-    if (uint8_t(file[at]) == value_change_block)
-      h.frames.push_back(frame(file, at + 9));
-    if (uint8_t(file[at]) == hierarchy_block && next <= file.size())
+    uint8_t type = uint8_t(file[at]);
+    h.block_types.push_back(type);
+    if (type == value_change_block) h.frames.push_back(frame(file, at + 9));
+    if (type == geometry_block && next <= file.size())
+      h.widths = widths(file, at + 9, next);
+    if (type == hierarchy_block && next <= file.size())
       h.hierarchy = hierarchy(file, at + 9, next);
     at = next;
   }

@@ -38,7 +38,9 @@ struct FstSummary {
   int file_type = -1;
   uint64_t time_zero = 1;  // what the file's times count from
   // Found by following the blocks' lengths from the header on.
+  std::vector<int> block_types;   // of every block after the header
   std::vector<FstFrame> frames;   // of each value-change block
+  std::vector<uint64_t> widths;   // of each handle, from the geometry block
   bool blocks_fill_file = false;  // the last block ends at the file's end
   // The hierarchy block's records, one line each, in order:
   //   "scope TYPE NAME COMPONENT", "upscope",
