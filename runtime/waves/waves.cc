@@ -43,6 +43,12 @@ void for_each_open(Action action) {
     if (o.writer->file().is_open()) action(o);
 }
 
+bool any_open() {
+  for (Output& o : outputs)
+    if (o.writer->file().is_open()) return true;
+  return false;
+}
+
 void begin(Output& o) {
   o.begun = true;
   o.writer->begin(wave_layout());
@@ -89,9 +95,7 @@ void init() {
 }
 
 void start() {
-  bool any = false;
-  for_each_open([&any](Output&) { any = true; });
-  if (!any) return;
+  if (!any_open()) return;
   wave_layout();
   laid_out = true;
   observe_initial_values(write_initial_values);
