@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,14 @@
 
 namespace {
 
-// The runtime keeps its names for the whole run, never freeing them; the
-// tests keep theirs reachable in the same way.
+// The runtime keeps its names for the whole run; the test frees its own.
 TEST(PathNames, NameEveryProcessFromTheTop) {
   elaborated_design();
-  static std::vector<const char*> kept;
   std::vector<std::string> paths;
   for (const sim::Process* p : sim::processes()) {
-    kept.push_back(sim::process_path(p->area, p->rti));
-    paths.push_back(kept.back());
+    const char* path = sim::process_path(p->area, p->rti);
+    paths.push_back(path);
+    std::free(const_cast<char*>(path));
   }
   const std::vector<std::string> expected = {
       ".flipflop_tb(test).uut@flipflop(rtl).store",

@@ -147,7 +147,9 @@ TEST(RtiRecords, AgreeWithEachOtherAndWithTheInstanceRecords) {
   // Every signal and process is reached.
   EXPECT_EQ(walk.signals_seen(), sim::signals().count);
   EXPECT_EQ(walk.processes_seen(), sim::processes().count);
-  expect_children(sim_rti_top);
+  // The top's children are the design's package slots, which end at their
+  // count, without a null.
+  EXPECT_LE(sim_rti_top.nbr_child, max_top_pkg);
   for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
     auto* package =
         reinterpret_cast<const sim_rtin_block*>(sim_rti_top.children[i]);
