@@ -59,13 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
         "--stop-time=99999999999999999999ns",
         "--stop-time=9223372036854775807ns", "--stop-time=1000000000sec",
         "--stop-delta=", "--stop-delta=0", "--stop-delta=-1",
-        "--stop-delta=abc", "--stop-delta=99999999999", "--assert-level=fatal",
-        "--assert-level=", "--activity=some", "--no-run=1", "--help=yes",
-        "--expect-failure=", "--disp-tree=all", "--disp-tree=", "--vcd",
-        "--vcd=", "--vcdgz=", "--ieee-asserts=maybe", "--ieee-asserts",
-        "--has-feature", "--has-feature=", "--list-features=x", "--dump-rti=1",
-        "--trace-signals=1", "--stats=yes", "-g", "-gfoo", "-g=1",
-        "--wave=x.wave", "--vpi=x.so", "--sdf=x.sdf"));
+        "--stop-delta=abc", "--stop-delta=99999999999",
+        "--stop-delta=4294967296", "--stop-delta=+5", "--stop-delta= 5",
+        "--assert-level=fatal", "--assert-level=", "--activity=some",
+        "--no-run=1", "--help=yes", "--expect-failure=", "--disp-tree=all",
+        "--disp-tree=", "--vcd", "--vcd=", "--vcdgz=", "--ieee-asserts=maybe",
+        "--ieee-asserts", "--has-feature", "--has-feature=",
+        "--list-features=x", "--dump-rti=1", "--trace-signals=1", "--stats=yes",
+        "-g", "-gfoo", "-g=1", "--wave=x.wave", "--vpi=x.so", "--sdf=x.sdf"));
 
 // Decoding stops at the first bad option, before any waveform file is
 // opened.
@@ -224,50 +225,50 @@ TEST(Features, ListedOnesIncludeTheWaveformsAndAreEachPresent) {
   }
 }
 
-// Each option line of --help begins with its option, the first word.
-// Each option has one line; the refused ones say that they are not
-// supported.
+// --help opens with the usage, then shows each option with the form of its
+// value, on one line, as the first word; the refused ones say that they are
+// not supported.
 TEST(Help, ListsEachOptionOnceAndMarksTheRefusedOnes) {
   const std::vector<std::string> accepted = {
       "-gNAME=VALUE",
-      "--stop-time=",
-      "--stop-delta=",
-      "--assert-level=",
-      "--ieee-asserts=",
-      "--activity=",
+      "--stop-time=TIME",
+      "--stop-delta=N",
+      "--assert-level=LEVEL",
+      "--ieee-asserts=MODE",
+      "--activity=LEVEL",
       "--expect-failure",
       "--no-run",
-      "--disp-tree",
+      "--disp-tree[=KIND]",
       "--dump-rti",
       "--trace-processes",
       "--trace-signals",
       "--stats",
-      "--vcd=",
-      "--vcdgz=",
-      "--fst=",
+      "--vcd=FILE",
+      "--vcdgz=FILE",
+      "--fst=FILE",
       "--list-features",
-      "--has-feature=",
+      "--has-feature=NAME",
       "--help",
   };
-  const std::vector<std::string> refused = {"--wave=", "--vpi=", "--sdf="};
+  const std::vector<std::string> refused = {"--wave=FILE", "--vpi=MODULE",
+                                            "--sdf=FILE"};
   ProgramRun run = run_program(design, {"--help"});
   EXPECT_EQ(run.status, 0);
+  std::vector<std::string> lines = lines_of(run.output);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "Usage: flipflop_tb [OPTION]...");
+  EXPECT_EQ(lines[1], "Simulates the design. Options:");
   std::map<std::string, int> lines_naming;
-  for (const std::string& line : lines_of(run.output)) {
+  for (size_t i = 2; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     std::string head;
     std::istringstream(line) >> head;
-    if (head.empty() || head[0] != '-') continue;
-    int options_named = 0;
-    for (const auto* list : {&accepted, &refused}) {
-      for (const std::string& option : *list) {
-        if (head.compare(0, option.size(), option) != 0) continue;
-        ++lines_naming[option];
-        ++options_named;
-        bool marked = line.find("not supported") != std::string::npos;
-        EXPECT_EQ(marked, list == &refused) << line;
-      }
-    }
-    EXPECT_EQ(options_named, 1) << line;
+    bool is_accepted = std::count(accepted.begin(), accepted.end(), head);
+    bool is_refused = std::count(refused.begin(), refused.end(), head);
+    EXPECT_TRUE(is_accepted || is_refused) << line;
+    ++lines_naming[head];
+    bool marked = line.find("not supported") != std::string::npos;
+    EXPECT_EQ(marked, is_refused) << line;
   }
   for (const auto* list : {&accepted, &refused})
     for (const std::string& option : *list)
