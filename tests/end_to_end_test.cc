@@ -1,5 +1,6 @@
 // The simulation program run whole: its output and exit status, on the real
-// design and on the testbench whose uut drives nothing.
+// design, on the testbench whose uut drives nothing and on a design that
+// reports at each severity.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,22 @@ const std::string all_checks = check_1 + check_2 + check_3;
 
 const std::string no_uut_failed =
     "flipflop_tb_no_uut:error: simulation failed\n";
+
+// A design that reports at 5 ns at each severity, from note to failure.
+const std::string reports = SIM_STANDIN_DIR "/standin_reports";
+const std::string report_lines[] = {
+    "reports.vhd:11:7:@5ns:(assertion note): first\n",
+    "reports.vhd:12:7:@5ns:(assertion warning): Assertion violation\n",
+    "reports.vhd:13:7:@5ns:(assertion error): third\n",
+    "reports.vhd:14:7:@5ns:(assertion failure): fourth\n",
+};
+// The report lines up to the one at SEVERITY.
+std::string reports_to(int severity) {
+  std::string lines;
+  for (int s = 0; s <= severity; ++s) lines += report_lines[s];
+  return lines;
+}
+const std::string reports_failed = "standin_reports:error: simulation failed\n";
 
 struct Simulation {
   const char* name;
@@ -56,6 +73,40 @@ const Simulation simulations[] = {
      1},
     {"NoUutGoesOnAtFailure", no_uut, {"--assert-level=failure"}, all_checks, 0},
     {"NoUutGoesOnAtNone", no_uut, {"--assert-level=none"}, all_checks, 0},
+
+    // Each report is shown; the first at the level or above stops the run.
+    {"ReportsStopAtNote",
+     reports,
+     {"--assert-level=note"},
+     reports_to(0) + reports_failed,
+     1},
+    {"ReportsStopAtWarning",
+     reports,
+     {"--assert-level=warning"},
+     reports_to(1) + reports_failed,
+     1},
+    {"ReportsStopAtError",
+     reports,
+     {"--assert-level=error"},
+     reports_to(2) + reports_failed,
+     1},
+    {"ReportsStopAtFailure", reports, {}, reports_to(3) + reports_failed, 1},
+    {"ReportsGoOnAtNone", reports, {"--assert-level=none"}, reports_to(3), 0},
+    {"ReportsExpectedFailure", reports, {"--expect-failure"}, reports_to(3), 0},
+    {"ReportsFailureExpectedInVain",
+     reports,
+     {"--expect-failure", "--assert-level=none"},
+     reports_to(3) +
+         "standin_reports:error: error expected, but none occurred\n",
+     1},
+    // No severity below note: a fault of the design's code, whatever the
+    // level.
+    {"NegativeSeverity",
+     SIM_STANDIN_DIR "/standin_bad_severity",
+     {"--assert-level=none", "--expect-failure"},
+     "standin_bad_severity:error: internal error: assertion with severity "
+     "-1\n",
+     1},
 
     {"NoUutExpectedFailure",
      no_uut,

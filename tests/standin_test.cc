@@ -1,5 +1,6 @@
 // The runtime's checks of the design around its elaboration: the flag
-// string before the entry runs, the package slots during elaboration.
+// string before the entry runs, the package slots and the overrides of the
+// top's generics during elaboration.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,18 @@ const std::string inconsistent_error =
     "PROG:error: runtime is not consistent with the flags used for your "
     "design\n";
 
+// What an override of the generic NAME prints, refused or naming none.
+std::string refused(const std::string& name) {
+  return "PROG:error: cannot override generic '" + name +
+         "': overrides are not supported\n"
+         "PROG:error: error during elaboration\n";
+}
+std::string missing(const std::string& name) {
+  return "PROG:error: the top entity top has no generic '" + name +
+         "'\n"
+         "PROG:error: error during elaboration\n";
+}
+
 const Standin standins[] = {
     {"standin_flags_consistent", {}, "elaborated\n", 0},
     {"standin_flags_resolution_ps", {}, "elaborated\n", 0},
@@ -36,6 +49,20 @@ const Standin standins[] = {
      "the top\n"
      "PROG:error: error during elaboration\n",
      1},
+    // An override that names a generic of the top entity or architecture,
+    // in any case, is refused; a prefix, a longer name or a port names
+    // none. The first bad override ends elaboration.
+    {"standin_top_generics", {}, "elaborated\n", 0},
+    {"standin_top_generics", {"-gWidth=4"}, refused("Width"), 1},
+    {"standin_top_generics", {"-gwIDTH=4"}, refused("wIDTH"), 1},
+    {"standin_top_generics", {"-gDepth=2"}, refused("Depth"), 1},
+    {"standin_top_generics", {"-gDEPTH="}, refused("DEPTH"), 1},
+    {"standin_top_generics", {"-gWid=4"}, missing("Wid"), 1},
+    {"standin_top_generics", {"-gWidths=4"}, missing("Widths"), 1},
+    {"standin_top_generics", {"-gclk=1"}, missing("clk"), 1},
+    {"standin_top_generics", {"-gs=1"}, missing("s"), 1},
+    {"standin_top_generics", {"-gx=1", "-gWidth=4"}, missing("x"), 1},
+    {"standin_top_generics", {"-gDepth=1", "-gx=4"}, refused("Depth"), 1},
 };
 
 std::string with_name(std::string text, const std::string& name) {
