@@ -2,6 +2,7 @@
 #include "elaboration.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -25,7 +26,9 @@ bool all_zero(const void* p, size_t n) {
 }
 
 TEST(Elaboration, RegistersTheTopAndBothPackagesOnce) {
+  EXPECT_FALSE(sim::in_elaboration());
   ElaboratedDesign d = elaborated_design();
+  EXPECT_FALSE(sim::in_elaboration());
   EXPECT_EQ(sim_rti_top.common.kind, SIM_RTIK_TOP);
   EXPECT_EQ(sim_rti_top.parent,
             &work__flipflop_tb__ARCH__test__RTI.block.common);
@@ -36,6 +39,18 @@ TEST(Elaboration, RegistersTheTopAndBothPackagesOnce) {
   EXPECT_EQ(__sim_top_RTIARRAY[0], &std__standard__RTI.block.common);
   EXPECT_EQ(__sim_top_RTIARRAY[1], &ieee__std_logic_1164__RTI.block.common);
   EXPECT_EQ(ieee__std_logic_1164__ELABORATED, 1);
+}
+
+// Until a top gives the package slots, there are none.
+TEST(Elaboration, APackageBeforeAnyTopIsAnInternalError) {
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);  // the runtime reports on stdout
+        __sim_rti_add_package(&std__standard__RTI.block.common);
+      },
+      testing::ExitedWithCode(1),
+      ":error: internal error: package registered beyond the 0 slots of the "
+      "top\n$");
 }
 
 TEST(Elaboration, FillsTheTestbenchRecord) {

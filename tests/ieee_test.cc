@@ -39,7 +39,9 @@ TEST(StdLogic1164, RisingEdgeNeedsAnEventFromZeroToOne) {
       {'W', 'H', true, false},  {'-', '1', true, false},
       {'H', '1', true, false},  {'1', 'H', true, false},
       {'1', '0', true, false},  {'0', 'Z', true, false},
-      {'U', '0', true, false},
+      {'U', '0', true, false},  {'0', 'U', true, false},
+      {'0', 'X', true, false},  {'0', 'W', true, false},
+      {'0', 'L', true, false},  {'0', '-', true, false},
   };
   for (const Case& c : cases) {
     sim_signal s = {};
@@ -79,6 +81,33 @@ TEST(StdLogic1164, ResolvedCombinesTheSources) {
   }
 }
 
+// Two sources resolve as resolution_table of IEEE 1164 has it, row by the
+// first source, column by the second.
+TEST(StdLogic1164, ResolvedPairsFollowTheStandardTable) {
+  register_package_top();
+  ieee__std_logic_1164__ELAB_BODY();
+  constexpr const char* rows[] = {
+      "UUUUUUUUU",  // U
+      "UXXXXXXXX",  // X
+      "UX0X0000X",  // 0
+      "UXX11111X",  // 1
+      "UX01ZWLHX",  // Z
+      "UX01WWWWX",  // W
+      "UX01LWLWX",  // L
+      "UX01HWWHX",  // H
+      "UXXXXXXXX",  // -
+  };
+  for (int a = 0; a < 9; ++a) {
+    for (int b = 0; b < 9; ++b) {
+      const uint8_t values[] = {uint8_t(a), uint8_t(b)};
+      sim_signal s = {};
+      ieee__std_logic_1164__resolved_RESOLV(nullptr, &s, values, 2);
+      EXPECT_EQ(s.driving_value.e8, code(rows[a][b]))
+          << names[a] << " with " << names[b];
+    }
+  }
+}
+
 TEST(StdLogic1164, TypeRecordsDescribeStdLogic) {
   const auto& ulogic = ieee__std_logic_1164__std_ulogic__RTI;
   EXPECT_EQ(ulogic.common.kind, SIM_RTIK_TYPE_E8);
@@ -105,6 +134,14 @@ TEST(StdLogic1164, TypeRecordsDescribeStdLogic) {
   ASSERT_EQ(pkg.nbr_child, 2u);
   EXPECT_EQ(pkg.children[0], &ulogic.common);
   EXPECT_EQ(pkg.children[1], &logic.common);
+  // Beyond what --dump-rti shows: packages nest nothing, and the types are
+  // named and scalar, with no mode bit.
+  for (const sim_rti_head* head :
+       {&std__standard__RTI.block.common, &pkg.common, &ulogic.common,
+        &logic.common}) {
+    EXPECT_EQ(head->mode, 0) << unsigned(head->kind);
+    EXPECT_EQ(head->max_depth, 0) << unsigned(head->kind);
+  }
 }
 
 }  // namespace
