@@ -27,10 +27,9 @@ struct Decoding {
 // Decodes ARGS after a program name, from the defaults.
 Decoding decode(const std::vector<std::string>& args) {
   sim::reset_options();
-  std::vector<std::string> words = {"flipflop_tb"};
-  words.insert(words.end(), args.begin(), args.end());
   static std::vector<std::string> kept;  // `options` points into the words
-  kept = words;
+  kept = {"flipflop_tb"};
+  kept.insert(kept.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& w : kept) argv.push_back(w.data());
   argv.push_back(nullptr);
@@ -92,10 +91,15 @@ const Accepted accepted[] = {
     {{"--stop-delta=010"}, [](Options& o) { o.stop_delta = 10; }},
     {{"--stop-delta=4294967295"},
      [](Options& o) { o.stop_delta = 4294967295u; }},
-    {{"--assert-level=note"}, [](Options& o) { o.assert_level = 0; }},
-    {{"--assert-level=warning"}, [](Options& o) { o.assert_level = 1; }},
-    {{"--assert-level=error"}, [](Options& o) { o.assert_level = 2; }},
-    {{"--assert-level=failure"}, [](Options& o) { o.assert_level = 3; }},
+    {{"--assert-level=note"},
+     [](Options& o) { o.assert_level = SIM_SEVERITY_NOTE; }},
+    {{"--assert-level=warning"},
+     [](Options& o) { o.assert_level = SIM_SEVERITY_WARNING; }},
+    {{"--assert-level=error"},
+     [](Options& o) { o.assert_level = SIM_SEVERITY_ERROR; }},
+    {{"--assert-level=failure"},
+     [](Options& o) { o.assert_level = SIM_SEVERITY_FAILURE; }},
+    // No severity reaches "none".
     {{"--assert-level=none"}, [](Options& o) { o.assert_level = 4; }},
     {{"--activity=all"}, [](Options& o) { o.activity = Activity::all; }},
     {{"--activity=none"}, [](Options& o) { o.activity = Activity::none; }},
@@ -128,7 +132,7 @@ const Accepted accepted[] = {
      [](Options& o) {
        o.stop_time = 5 * us;
        o.stop_delta = 12;
-       o.assert_level = 1;
+       o.assert_level = SIM_SEVERITY_WARNING;
        o.activity = Activity::none;
        o.expect_failure = o.no_run = o.dump_rti = true;
        o.disp_tree = DispTree::inst;

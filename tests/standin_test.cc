@@ -50,19 +50,21 @@ const Standin standins[] = {
      "PROG:error: error during elaboration\n",
      1},
     // An override that names a generic of the top entity or architecture,
-    // in any case, is refused; a prefix, a longer name or a port names
-    // none. The first bad override ends elaboration.
+    // in any case, is refused; a prefix, a longer name, a name as long as
+    // a generic's, or a port names none. The first bad override ends
+    // elaboration.
     {"standin_top_generics", {}, "elaborated\n", 0},
     {"standin_top_generics", {"-gWidth=4"}, refused("Width"), 1},
     {"standin_top_generics", {"-gwIDTH=4"}, refused("wIDTH"), 1},
-    {"standin_top_generics", {"-gDepth=2"}, refused("Depth"), 1},
-    {"standin_top_generics", {"-gDEPTH="}, refused("DEPTH"), 1},
+    {"standin_top_generics", {"-gStages=2"}, refused("Stages"), 1},
+    {"standin_top_generics", {"-gSTAGES="}, refused("STAGES"), 1},
     {"standin_top_generics", {"-gWid=4"}, missing("Wid"), 1},
     {"standin_top_generics", {"-gWidths=4"}, missing("Widths"), 1},
+    {"standin_top_generics", {"-gDepth=4"}, missing("Depth"), 1},
     {"standin_top_generics", {"-gclk=1"}, missing("clk"), 1},
     {"standin_top_generics", {"-gs=1"}, missing("s"), 1},
     {"standin_top_generics", {"-gx=1", "-gWidth=4"}, missing("x"), 1},
-    {"standin_top_generics", {"-gDepth=1", "-gx=4"}, refused("Depth"), 1},
+    {"standin_top_generics", {"-gStages=1", "-gx=4"}, refused("Stages"), 1},
 };
 
 std::string with_name(std::string text, const std::string& name) {

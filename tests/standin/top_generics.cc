@@ -1,6 +1,7 @@
 // A design whose top declares generics, to show the check of the -g
 // overrides against them: entity top declares Width beside port clk, its
-// architecture a declares Depth beside signal s.
+// architecture a declares Stages beside signal s. The two names differ in
+// length, so that neither stands in for the other in a name's match.
 #include <cstdio>
 
 #include "sim_design.h"
@@ -14,12 +15,12 @@ constexpr sim_rtin_object clk = {.common = {.kind = SIM_RTIK_PORT, .depth = 1},
                                  .name = "clk"};
 constexpr sim_rtin_object s = {.common = {.kind = SIM_RTIK_SIGNAL, .depth = 1},
                                .name = "s"};
-constexpr sim_rtin_object depth = {
-    .common = {.kind = SIM_RTIK_GENERIC, .depth = 1}, .name = "Depth"};
+constexpr sim_rtin_object stages = {
+    .common = {.kind = SIM_RTIK_GENERIC, .depth = 1}, .name = "Stages"};
 
 const sim_rti_head* const entity_children[] = {&width.common, &clk.common,
                                                nullptr};
-const sim_rti_head* const architecture_children[] = {&s.common, &depth.common,
+const sim_rti_head* const architecture_children[] = {&s.common, &stages.common,
                                                      nullptr};
 
 constexpr sim_rtin_block_filename entity = {
