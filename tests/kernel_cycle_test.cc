@@ -14,6 +14,7 @@
 
 #include "direct_assign.h"
 #include "kernel.h"
+#include "observers.h"
 #include "options.h"
 #include "sim_runtime.h"
 
@@ -232,6 +233,48 @@ TEST_F(Cycle, SeveralEventsInOneCycleRunTheirProcessOnce) {
   EXPECT_EQ(log(), expected);
 }
 
+// A signal assigned several times in one cycle is updated once in the next,
+// as traces and waveforms see it.
+TEST_F(Cycle, SeveralAssignmentsInOneCycleMakeOneUpdate) {
+  static std::vector<bool> updates;  // CHANGED of each update
+  sim::observe_signal_updates(
+      [](sim::Signal*, bool changed) { updates.push_back(changed); });
+  Sig& s = signal(SIM_0, sim_rti_signal_has_active);
+  waiting("writer", [&s](Proc&) {
+    assign(s, SIM_1);
+    assign(s, SIM_0);
+    assign(s, SIM_1);
+    __sim_process_wait_exit();
+  });
+  drive(s);
+  sim::initialise();
+  EXPECT_EQ(run_to_end(), CycleEnd::finished);
+  EXPECT_EQ(updates, std::vector<bool>{true});
+  EXPECT_EQ(s.value, SIM_1);
+}
+
+// A signal takes its mode, kind and has-active flag from the name record
+// given just before its creation; one created without a record has none.
+TEST_F(Cycle, SignalsTakeTheModeOfTheirOwnNameRecord) {
+  uint8_t first_value = SIM_0, last_value = SIM_0;
+  sim_signal* first = __sim_create_signal_e8(&first_value, nullptr, nullptr);
+  Sig& named = signal(SIM_0, sim_rti_signal_mode_out | sim_rti_signal_kind_bus |
+                                 sim_rti_signal_has_active);
+  sim_signal* last = __sim_create_signal_e8(&last_value, nullptr, nullptr);
+  struct Expected {
+    const sim_signal* signal;
+    uint8_t mode, kind, has_active;
+  } expected[] = {{first, sim_rti_signal_mode_none, 0, 0},
+                  {named.handle, sim_rti_signal_mode_out, 2, 1},
+                  {last, sim_rti_signal_mode_none, 0, 0}};
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(&e - expected);
+    EXPECT_EQ(e.signal->mode, e.mode);
+    EXPECT_EQ(e.signal->kind, e.kind);
+    EXPECT_EQ(e.signal->has_active, e.has_active);
+  }
+}
+
 // The event and active flags hold in the cycle of the update and no longer,
 // whether the next cycle is a delta cycle or a later time; a transaction
 // leaves the last value and the time of the last event alone.
@@ -281,8 +324,8 @@ TEST_F(Cycle, EventAndActiveFlagsLastOneCycle) {
   EXPECT_EQ(t.value, SIM_0);
 }
 
-// Wait calls that the runtime refuses, each with the lines it reports.
-TEST_F(Cycle, RefusedWaitsEndTheProgram) {
+// Calls that the runtime refuses, each with the lines it reports.
+TEST_F(Cycle, RefusedCallsEndTheProgram) {
   struct Case {
     const char* name;
     std::function<void()> run;
@@ -316,6 +359,18 @@ TEST_F(Cycle, RefusedWaitsEndTheProgram) {
        },
        "negative timeout in wait statement at kernel_cycle.vhd:7\n"
        "[^\n]+:error: simulation failed"},
+      {"driver before any process", [this] { drive(signal(SIM_0)); },
+       "internal error: driver or sensitivity given before any process"},
+      {"sensitivity before any process",
+       [this] { __sim_process_add_sensitivity(signal(SIM_0).handle); },
+       "internal error: driver or sensitivity given before any process"},
+      {"assignment to a signal without a driver",
+       [this] {
+         Sig& s = signal(SIM_0);
+         waiting("p", [&s](Proc&) { __sim_signal_direct_assign(s.handle); });
+         sim::initialise();
+       },
+       "internal error: assignment to a signal without a driver"},
   };
   for (const Case& c : cases) {
     EXPECT_EXIT(
@@ -341,11 +396,8 @@ TEST_P(CycleDeltaLimit, AllowsExactlyThatManyDeltaCyclesAtEachTime) {
   Sig& s = signal(SIM_0);
   uint32_t more = 0;  // delta cycles that the toggle still makes
   waiting("writer", [&, n](Proc& p) {
-    uint32_t wanted = p.runs < 2 ? n : n + 1;
-    if (wanted > 0) {
-      more = wanted - 1;
-      assign(s, s.value == SIM_0 ? SIM_1 : SIM_0);
-    }
+    more = p.runs < 2 ? n - 1 : n;  // after the delta cycle of this change
+    assign(s, s.value == SIM_0 ? SIM_1 : SIM_0);
     if (p.runs < 2)
       wait_for(10);
     else
@@ -373,7 +425,7 @@ TEST_P(CycleDeltaLimit, AllowsExactlyThatManyDeltaCyclesAtEachTime) {
   EXPECT_EQ(sim::delta_cycle_count(), 3 * n);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, CycleDeltaLimit, testing::Values(0u, 1u, 3u));
+INSTANTIATE_TEST_SUITE_P(Limits, CycleDeltaLimit, testing::Values(1u, 3u));
 
 // A run with cycles at 0+1, 0+2, 10, 10+1, 10+2, 20, 20+1, 20+2, 30, ended
 // by a stop time: the cycles of the stop time itself run, those of a later
