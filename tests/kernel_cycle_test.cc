@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "direct_assign.h"
 #include "kernel.h"
 #include "observers.h"
 #include "options.h"
+#include "sim_direct_assign.h"
 #include "sim_runtime.h"
 
 namespace {
