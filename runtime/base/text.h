@@ -1,8 +1,6 @@
 // A growable NUL-terminated text, for names built at run time.
 #pragma once
 
-#include <cstdlib>
-
 #include "vec.h"
 
 namespace sim {
