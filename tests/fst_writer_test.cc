@@ -168,21 +168,28 @@ TEST(FstWriter, ManyBlocksReadBackWhole) {
 }
 
 // Numbers at the edges of their encodings: time steps of 127, 128, 16383
-// and 16384 (one and two bytes, two and three), a time past 32 bits, and a
-// long first chain that puts the others' positions more than 63 bytes on
-// (a signed number of two bytes); a writer name longer than its field.
+// and 16384 (one and two bytes, two and three), a time past 32 bits, and
+// chains of many lengths ahead of the others, whose positions then lie
+// further on than a signed byte reaches; a writer name longer than its
+// field.
 TEST(FstWriter, KeepsNumbersAtTheEdgesOfTheirEncodings) {
   NotedFile file(sim::fst_default_block_bound, std::string(200, 'w'));
-  uint32_t busy = file.variable("busy");
+  std::vector<uint32_t> busy;
+  for (int k = 0; k < 6; ++k)
+    busy.push_back(file.variable("busy" + std::to_string(k)));
   uint32_t quiet = file.variable("quiet");
   uint32_t late = file.variable("late");
-  for (uint32_t handle : {busy, quiet, late}) file.initial_value(handle, SIM_U);
+  for (uint32_t handle : busy) file.initial_value(handle, SIM_U);
+  for (uint32_t handle : {quiet, late}) file.initial_value(handle, SIM_U);
   int64_t time = 0;
   uint32_t random = 1;
-  for (int i = 0; i < 2000; ++i) {  // values no compressor shortens much
-    random = random * 1103515245 + 12345;
-    file.change(time += 1 + (random >> 16) % 50, busy,
-                uint8_t((random >> 8) % sim_std_ulogic_count));
+  for (int i = 1; i <= 2000; ++i) {  // values no compressor shortens much
+    time += 1 + (random >> 16) % 50;
+    for (size_t k = 0; k < busy.size(); ++k) {
+      if (i % (k + 1) != 0) continue;  // busy0 changes most, busy5 least
+      random = random * 1103515245 + 12345;
+      file.change(time, busy[k], uint8_t((random >> 8) % sim_std_ulogic_count));
+    }
   }
   for (int64_t step : {127, 128, 16383, 16384})
     file.change(time += step, quiet, SIM_1);
