@@ -69,6 +69,18 @@ std::string last_time_line(const std::string& text) {
 // A path one character longer than the longest a system call takes.
 const std::string too_long(PATH_MAX, 'a');
 
+// A link to a file in folders that do not exist, itself short enough, but
+// too long once put after its folder "dd/"; the command that follows it.
+std::string long_link_command() {
+  std::string link;
+  while (link.size() + 201 < PATH_MAX - 2) link.append(200, 'f').append("/");
+  link.append(PATH_MAX - 2 - link.size(), 'x');
+  std::string command = "mkdir dd; ln -s ";
+  command += link;
+  command += " dd/l.vcd; $P --vcd=dd/l.vcd";
+  return command;
+}
+
 const Case cases[] = {
     // Standard output that fails.
     {"StatsToAFullDevice", "$P --stats >/dev/full", 1, "",
@@ -245,6 +257,10 @@ const Case cases[] = {
     {"PathTooLong", "$P --vcd=" + too_long, 1,
      "flipflop_tb:error: cannot open " + too_long + ": File name too long\n",
      ""},
+    {"LinkTooLongInItsFolder", long_link_command(), 1,
+     "flipflop_tb:error: cannot open dd/l.vcd: File name too long\n", ""},
+    {"FolderForAFile", "mkdir d.vcd; $P --vcd=d.vcd", 1,
+     "flipflop_tb:error: cannot open d.vcd: Is a directory\n", ""},
 
     // A runtime fault is no failure of the design: --expect-failure does
     // not turn it into a success.

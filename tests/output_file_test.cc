@@ -39,6 +39,16 @@ TEST(OutputFile, KeepsPiecesOfEverySizeInOrder) {
   }
 }
 
+TEST(OutputFile, KeepsASingleByte) {
+  ScratchFolder folder;
+  std::string path = folder.file("out");
+  static OutputFile file;
+  ASSERT_TRUE(file.open(path.c_str(), false, OutputFile::Target::any));
+  file.write("x", 1);
+  file.close();
+  EXPECT_EQ(read_file(path), "x");
+}
+
 TEST(OutputFile, RewritesWhatWasWrittenInPlace) {
   ScratchFolder folder;
   std::string path = folder.file("out");
