@@ -70,11 +70,13 @@ std::string last_time_line(const std::string& text) {
 const std::string too_long(PATH_MAX, 'a');
 
 // A link to a file in folders that do not exist, itself short enough, but
-// too long once put after its folder "dd/"; the command that follows it.
+// one character too long once put after its folder "dd/"; the command that
+// follows it.
 std::string long_link_command() {
+  constexpr size_t length = PATH_MAX - 3;
   std::string link;
-  while (link.size() + 201 < PATH_MAX - 2) link.append(200, 'f').append("/");
-  link.append(PATH_MAX - 2 - link.size(), 'x');
+  while (link.size() + 201 < length) link.append(200, 'f').append("/");
+  link.append(length - link.size(), 'x');
   std::string command = "mkdir dd; ln -s ";
   command += link;
   command += " dd/l.vcd; $P --vcd=dd/l.vcd";
