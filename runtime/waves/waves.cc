@@ -34,8 +34,8 @@ constinit Output outputs[] = {
     {"--fst", &Options::fst_file, &fst, false},
 };
 
-// The layout is built: the run got through elaboration.
-constinit bool laid_out = false;
+// Built once the run got through elaboration, null before.
+constinit const WaveLayout* layout = nullptr;
 
 template <class Action>
 void for_each_open(Action action) {
@@ -51,13 +51,13 @@ bool any_open() {
 
 void begin(Output& o) {
   o.begun = true;
-  o.writer->begin(wave_layout());
+  o.writer->begin(*layout);
 }
 
 void write_initial_values() { for_each_open(begin); }
 
 void after_update(Signal* s, bool changed) {
-  uint32_t code = wave_layout().code_of(s);
+  uint32_t code = layout->code_of(s);
   if (!changed || code == 0) return;
   for_each_open([s, code](Output& o) {
     o.writer->change(current_time(), code, *s->pub.value_ptr);
@@ -69,7 +69,7 @@ void after_update(Signal* s, bool changed) {
 void end(void* data) {
   Output& o = *static_cast<Output*>(data);
   if (!o.writer->file().is_open()) return;
-  if (!laid_out) return o.writer->file().discard();
+  if (!layout) return o.writer->file().discard();
   if (!o.begun) begin(o);
   o.writer->end(current_time());
 }
@@ -96,8 +96,7 @@ void init() {
 
 void start() {
   if (!any_open()) return;
-  wave_layout();
-  laid_out = true;
+  layout = &wave_layout();
   observe_initial_values(write_initial_values);
   observe_signal_updates(after_update);
 }
