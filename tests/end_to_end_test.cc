@@ -1,6 +1,6 @@
 // The simulation program run whole: its output and exit status, on the real
-// design, on the testbench whose uut drives nothing and on a design that
-// reports at each severity.
+// design, on the testbench with stand-ins for uut, on a design that reports
+// at each severity and on one that never leaves time 0.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,25 @@ const std::string check_2 =
 const std::string check_3 =
     "flipflop_tb.vhd:39:24:@220ns:(assertion error): Assertion violation\n";
 const std::string all_checks = check_1 + check_2 + check_3;
+
+// Stand-ins for uut: one that drives 'L' and 'H' where the checks expect
+// '0' and '1', and one that ends the run with a program error at 150 ns.
+const std::string weak_q = SIM_STANDIN_DIR "/flipflop_tb_weak_q";
+const std::string program_error = SIM_STANDIN_DIR "/flipflop_tb_program_error";
+// Its report, which names the line of its call in the stand-in.
+const std::string program_error_line =
+    "flipflop_tb_program_error:error: unknown error code 1 at "
+    "uut_program_error.cc:20\n";
+
+// A design that never leaves time 0, and its report of each delta cycle
+// from 5000 on.
+const std::string endless = SIM_STANDIN_DIR "/standin_endless_deltas";
+std::string delta_report(int delta) {
+  return "endless_deltas.vhd:12:7:@0fs:(assertion note): delta cycle " +
+         std::to_string(delta) + "\n";
+}
+const std::string endless_stopped =
+    "standin_endless_deltas:info: simulation stopped by --stop-delta @0fs\n";
 
 const std::string no_uut_failed =
     "flipflop_tb_no_uut:error: simulation failed\n";
@@ -73,6 +92,8 @@ const Simulation simulations[] = {
      1},
     {"NoUutGoesOnAtFailure", no_uut, {"--assert-level=failure"}, all_checks, 0},
     {"NoUutGoesOnAtNone", no_uut, {"--assert-level=none"}, all_checks, 0},
+    // The checks compare bytes: 'L' is no '0' and 'H' no '1'.
+    {"WeakQFailsChecks", weak_q, {}, check_1 + check_3, 0},
 
     // Each report is shown; the first at the level or above stops the run.
     {"ReportsStopAtNote",
@@ -119,6 +140,17 @@ const Simulation simulations[] = {
      all_checks +
          "flipflop_tb_no_uut:error: error expected, but none occurred\n",
      1},
+    {"ProgramError",
+     program_error,
+     {},
+     check_1 + program_error_line +
+         "flipflop_tb_program_error:error: simulation failed\n",
+     1},
+    {"ProgramErrorExpectedFailure",
+     program_error,
+     {"--expect-failure"},
+     check_1 + program_error_line,
+     0},
     {"DesignFailureExpectedInVain",
      design,
      {"--expect-failure"},
@@ -148,6 +180,17 @@ const Simulation simulations[] = {
      design,
      {"--stop-delta=2"},
      "flipflop_tb:info: simulation stopped by --stop-delta @100ns\n",
+     0},
+    // 5000 delta cycles at one time by default, the last reported one.
+    {"EndlessDeltasStopByDefault",
+     endless,
+     {},
+     delta_report(5000) + endless_stopped,
+     0},
+    {"EndlessDeltasStopDelta",
+     endless,
+     {"--stop-delta=5001"},
+     delta_report(5000) + delta_report(5001) + endless_stopped,
      0},
 };
 
