@@ -5,7 +5,8 @@ CMAKE_ARGS ?=
 JOBS := $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_ARGS)
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+            $(TEST_ARGS) $(CMAKE_ARGS)
 BUILD = cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 # Runs a command with its output held back, shown only if the command fails,
@@ -13,6 +14,12 @@ BUILD = cmake --build $(BUILD_DIR) --parallel $(JOBS)
 quietly = output=$$($(1) 2>&1) || { printf '%s\n' "$$output"; exit 1; }
 
 .PHONY: run test bench clean
+
+# The tests are wanted, and their packages searched for again even where an
+# earlier configure of the folder made them unfindable: GoogleTest disabled,
+# the converters' paths left empty.
+test: TEST_ARGS = -DSIM_TESTS=ON -UCMAKE_DISABLE_FIND_PACKAGE_GTest \
+                  -UVCD2FST -UFST2VCD
 
 run:
 	@tools/install_packages.sh run

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that `make run` (run) or `make test` (test)
 # needs, checking first so that a machine that has them all is not slowed.
+# The README's Commands section names each of these packages.
 set -euo pipefail
 
 run_packages=(cmake make g++ zlib1g-dev)
