@@ -392,7 +392,6 @@ class CycleDeltaLimit : public Cycle,
 
 TEST_P(CycleDeltaLimit, AllowsExactlyThatManyDeltaCyclesAtEachTime) {
   const uint32_t n = GetParam();
-  sim::options.stop_delta = n;
   Sig& s = signal(SIM_0);
   uint32_t more = 0;  // delta cycles that the toggle still makes
   waiting("writer", [&, n](Proc& p) {
@@ -413,7 +412,7 @@ TEST_P(CycleDeltaLimit, AllowsExactlyThatManyDeltaCyclesAtEachTime) {
   for (sim_time time : {0, 10, 20})
     for (uint32_t delta = time == 0; delta <= n; ++delta)
       expected.push_back({time, delta});
-  sim::initialise();
+  sim::initialise({.stop_delta = n});
   CycleEnd end;
   while ((end = sim::run_cycle()) == CycleEnd::ran)
     cycles.push_back({sim::current_time(), sim::current_delta()});
@@ -443,7 +442,6 @@ class CycleStopTime : public Cycle,
                       public testing::WithParamInterface<StopCase> {};
 
 TEST_P(CycleStopTime, RunsTheCyclesUpToTheStopTimeIncluded) {
-  sim::options.stop_time = GetParam().stop;
   Sig& s = signal(SIM_0);
   Sig& t = signal(SIM_0);
   waiting("writer", [&s](Proc& p) {
@@ -459,7 +457,7 @@ TEST_P(CycleStopTime, RunsTheCyclesUpToTheStopTimeIncluded) {
   const Cycles all = {{0, 1},  {0, 2},  {10, 0}, {10, 1}, {10, 2},
                       {20, 0}, {20, 1}, {20, 2}, {30, 0}};
   Cycles cycles;
-  sim::initialise();
+  sim::initialise({.stop_time = GetParam().stop});
   CycleEnd end;
   while ((end = sim::run_cycle()) == CycleEnd::ran)
     cycles.push_back({sim::current_time(), sim::current_delta()});
