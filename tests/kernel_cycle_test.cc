@@ -3,7 +3,6 @@
 // timeouts, events and transactions, the flags of one cycle, refused waits,
 // and the ends of a run at their exact boundaries.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <deque>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "error_exit.h"
 #include "kernel.h"
 #include "observers.h"
 #include "options.h"
@@ -373,15 +373,8 @@ TEST_F(Cycle, RefusedCallsEndTheProgram) {
        "internal error: assignment to a signal without a driver"},
   };
   for (const Case& c : cases) {
-    EXPECT_EXIT(
-        {
-          dup2(STDERR_FILENO, STDOUT_FILENO);  // the runtime reports on stdout
-          c.run();
-          std::exit(0);
-        },
-        testing::ExitedWithCode(1),
-        "^[^\n]+:error: " + std::string(c.output) + "\n$")
-        << c.name;
+    SCOPED_TRACE(c.name);
+    expect_error_exit(c.run, "^[^\n]+:error: " + std::string(c.output) + "\n$");
   }
 }
 

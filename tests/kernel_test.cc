@@ -3,12 +3,12 @@
 #include "kernel.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "elaborated_design.h"
+#include "error_exit.h"
 #include "options.h"
 #include "processes.h"
 #include "signals.h"
@@ -159,13 +159,9 @@ TEST(SimulateGuards, ReportTheirLineAndFailTheRun) {
     std::string expected = ":error: unknown error code 6 at " +
                            std::string(c.line) +
                            "\n.*:error: simulation failed";
-    EXPECT_EXIT(
-        {
-          dup2(STDERR_FILENO, STDOUT_FILENO);  // the runtime reports on stdout
-          work__flipflop_tb__ARCH__test__simulate__PROC(d.tb);
-        },
-        testing::ExitedWithCode(1), expected)
-        << c.state;
+    SCOPED_TRACE(c.state);
+    expect_error_exit(
+        [&] { work__flipflop_tb__ARCH__test__simulate__PROC(d.tb); }, expected);
   }
 }
 
