@@ -29,7 +29,8 @@ const char* stop_option(CycleEnd end) {
 }
 
 int simulate() {
-  initialise();
+  initialise(
+      {.stop_time = options.stop_time, .stop_delta = options.stop_delta});
   CycleEnd end;
   while ((end = run_cycle()) == CycleEnd::ran) {
   }

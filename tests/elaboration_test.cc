@@ -2,11 +2,11 @@
 #include "elaboration.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 
 #include "elaborated_design.h"
+#include "error_exit.h"
 #include "options.h"
 #include "processes.h"
 #include "signals.h"
@@ -27,12 +27,11 @@ bool all_zero(const void* p, size_t n) {
 
 TEST(Elaboration, RegistersTheTopAndBothPackagesOnce) {
   EXPECT_FALSE(sim::in_elaboration());
-  ElaboratedDesign d = elaborated_design();
+  elaborated_design();
   EXPECT_FALSE(sim::in_elaboration());
   EXPECT_EQ(sim_rti_top.common.kind, SIM_RTIK_TOP);
   EXPECT_EQ(sim_rti_top.parent,
             &work__flipflop_tb__ARCH__test__RTI.block.common);
-  EXPECT_EQ(sim_rti_top_instance, d.tb);
   EXPECT_EQ(max_top_pkg, 2u);
   ASSERT_EQ(sim_rti_top.nbr_child, 2u);
   EXPECT_EQ(sim_rti_top.children, __sim_top_RTIARRAY);
@@ -43,12 +42,8 @@ TEST(Elaboration, RegistersTheTopAndBothPackagesOnce) {
 
 // Until a top gives the package slots, there are none.
 TEST(Elaboration, APackageBeforeAnyTopIsAnInternalError) {
-  EXPECT_EXIT(
-      {
-        dup2(STDERR_FILENO, STDOUT_FILENO);  // the runtime reports on stdout
-        __sim_rti_add_package(&std__standard__RTI.block.common);
-      },
-      testing::ExitedWithCode(1),
+  expect_error_exit(
+      [] { __sim_rti_add_package(&std__standard__RTI.block.common); },
       ":error: internal error: package registered beyond the 0 slots of the "
       "top\n$");
 }
@@ -100,11 +95,15 @@ TEST(Elaboration, FillsTheFlipflopRecord) {
   EXPECT_EQ(d.ff->p0_q_slot, SIM_U);
   EXPECT_EQ(d.ff->p1_q_n_slot, SIM_U);
   EXPECT_TRUE(all_zero(d.ff->padding, sizeof d.ff->padding));
-  EXPECT_EQ(work__flipflop__LASTARCH__INSTSIZE, sizeof(flipflop_record));
-  EXPECT_EQ(work__flipflop__ARCH__rtl__INSTSIZE, sizeof(flipflop_record));
-  EXPECT_EQ(work__flipflop_tb__LASTARCH__INSTSIZE, sizeof(flipflop_tb_record));
-  EXPECT_EQ(work__flipflop_tb__ARCH__test__INSTSIZE,
-            sizeof(flipflop_tb_record));
+}
+
+// The sizes that each unit states for its instance record, under the name
+// of its architecture and of its last-analysed one.
+TEST(Elaboration, UnitsStateTheSizesOfTheirInstanceRecords) {
+  EXPECT_EQ(work__flipflop__LASTARCH__INSTSIZE, 96u);
+  EXPECT_EQ(work__flipflop__ARCH__rtl__INSTSIZE, 96u);
+  EXPECT_EQ(work__flipflop_tb__LASTARCH__INSTSIZE, 88u);
+  EXPECT_EQ(work__flipflop_tb__ARCH__test__INSTSIZE, 88u);
 }
 
 TEST(Elaboration, CreatesTheSignalsInOrderWithTheirModesAndOneDriverEach) {

@@ -89,10 +89,12 @@ TEST_P(FstOfRun, ReadsBackAsTheVcdOfTheSameRun) {
   EXPECT_EQ(h.frames, frames);
   EXPECT_TRUE(h.blocks_fill_file);
   // The changes, the geometry (one bit per handle), the hierarchy.
-  EXPECT_EQ(h.block_types, (std::vector<int>{8, 3, 4}));
+  EXPECT_EQ(h.block_types,
+            (std::vector<int>{fst::value_change_block, fst::geometry_block,
+                              fst::hierarchy_block}));
   EXPECT_EQ(h.widths, std::vector<uint64_t>(expected.identifiers(), 1));
-  EXPECT_EQ(h.timescale, -15);
-  EXPECT_EQ(h.file_type, 1);  // VHDL
+  EXPECT_EQ(h.timescale, -15);  // fs
+  EXPECT_EQ(h.file_type, fst::vhdl);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, FstOfRun, testing::ValuesIn(runs),
@@ -124,26 +126,27 @@ TEST(FstFile, DeclaresEachSignalWithItsTypeAndDirection) {
   std::string fst = folder.file("run.fst");
   ASSERT_EQ(
       run_program(SIM_PROGRAM_DIR "/flipflop_tb", {"--fst=" + fst}).status, 0);
-  const std::string std_logic = "attribute 0 2 std_logic 1030";
+  const std::string std_logic =
+      "attribute misc supvar std_logic signal std_logic";
   const std::vector<std::string> hierarchy = {
-      "scope 12 flipflop_tb flipflop_tb",
+      "scope vhdl_architecture flipflop_tb flipflop_tb",
       std_logic,
-      "variable 23 0 s_d 1 0",
+      "variable sv_logic implicit s_d 1 0",
       std_logic,
-      "variable 23 0 s_e 1 0",
+      "variable sv_logic implicit s_e 1 0",
       std_logic,
-      "variable 23 0 s_q 1 0",
-      "scope 12 uut flipflop",
+      "variable sv_logic implicit s_q 1 0",
+      "scope vhdl_architecture uut flipflop",
       std_logic,
-      "variable 23 1 d 1 1",
+      "variable sv_logic input d 1 1",
       std_logic,
-      "variable 23 1 e 1 2",
+      "variable sv_logic input e 1 2",
       std_logic,
-      "variable 23 2 q 1 3",
+      "variable sv_logic output q 1 3",
       std_logic,
-      "variable 23 2 q_n 1 0",
+      "variable sv_logic output q_n 1 0",
       std_logic,
-      "variable 23 0 state 1 0",
+      "variable sv_logic implicit state 1 0",
       "upscope",
       "upscope",
   };

@@ -108,37 +108,14 @@ TEST(StdLogic1164, ResolvedPairsFollowTheStandardTable) {
   }
 }
 
-TEST(StdLogic1164, TypeRecordsDescribeStdLogic) {
-  const auto& ulogic = ieee__std_logic_1164__std_ulogic__RTI;
-  EXPECT_EQ(ulogic.common.kind, SIM_RTIK_TYPE_E8);
-  EXPECT_STREQ(ulogic.name, "std_ulogic");
-  ASSERT_EQ(ulogic.nbr, 9u);
-  for (int v = 0; v < 9; ++v) {
-    const char literal[] = {'\'', names[v], '\'', '\0'};
-    EXPECT_STREQ(ulogic.names[v], literal);
-  }
-  const auto& logic = ieee__std_logic_1164__std_logic__RTI;
-  EXPECT_EQ(logic.common.kind, SIM_RTIK_SUBTYPE_SCALAR);
-  EXPECT_STREQ(logic.name, "std_logic");
-  EXPECT_EQ(logic.basetype, &ulogic.common);
-  const auto* range = static_cast<const sim_range_e8*>(logic.range);
-  EXPECT_EQ(range->left, SIM_U);
-  EXPECT_EQ(range->right, SIM_DC);
-  EXPECT_EQ(range->dir, SIM_DIR_TO);
-  for (const sim_rtin_block_filename* p :
-       {&std__standard__RTI, &ieee__std_logic_1164__RTI})
-    EXPECT_EQ(p->block.common.kind, SIM_RTIK_PACKAGE);
-  EXPECT_STREQ(std__standard__RTI.block.name, "standard");
-  EXPECT_STREQ(ieee__std_logic_1164__RTI.block.name, "std_logic_1164");
-  const auto& pkg = ieee__std_logic_1164__RTI.block;
-  ASSERT_EQ(pkg.nbr_child, 2u);
-  EXPECT_EQ(pkg.children[0], &ulogic.common);
-  EXPECT_EQ(pkg.children[1], &logic.common);
-  // Beyond what --dump-rti shows: packages nest nothing, and the types are
-  // named and scalar, with no mode bit.
+// What the RTI dump's listing of these records does not show: packages nest
+// nothing, and the types are named and scalar, with no mode bit.
+TEST(StdLogic1164, RecordHeadsHoldNoModeNorDepth) {
   for (const sim_rti_head* head :
-       {&std__standard__RTI.block.common, &pkg.common, &ulogic.common,
-        &logic.common}) {
+       {&std__standard__RTI.block.common,
+        &ieee__std_logic_1164__RTI.block.common,
+        &ieee__std_logic_1164__std_ulogic__RTI.common,
+        &ieee__std_logic_1164__std_logic__RTI.common}) {
     EXPECT_EQ(head->mode, 0) << unsigned(head->kind);
     EXPECT_EQ(head->max_depth, 0) << unsigned(head->kind);
   }

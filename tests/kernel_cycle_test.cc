@@ -3,7 +3,6 @@
 // timeouts, events and transactions, the flags of one cycle, refused waits,
 // and the ends of a run at their exact boundaries.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <deque>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "error_exit.h"
 #include "kernel.h"
 #include "observers.h"
 #include "options.h"
@@ -373,15 +373,8 @@ TEST_F(Cycle, RefusedCallsEndTheProgram) {
        "internal error: assignment to a signal without a driver"},
   };
   for (const Case& c : cases) {
-    EXPECT_EXIT(
-        {
-          dup2(STDERR_FILENO, STDOUT_FILENO);  // the runtime reports on stdout
-          c.run();
-          std::exit(0);
-        },
-        testing::ExitedWithCode(1),
-        "^[^\n]+:error: " + std::string(c.output) + "\n$")
-        << c.name;
+    SCOPED_TRACE(c.name);
+    expect_error_exit(c.run, "^[^\n]+:error: " + std::string(c.output) + "\n$");
   }
 }
 
@@ -392,7 +385,6 @@ class CycleDeltaLimit : public Cycle,
 
 TEST_P(CycleDeltaLimit, AllowsExactlyThatManyDeltaCyclesAtEachTime) {
   const uint32_t n = GetParam();
-  sim::options.stop_delta = n;
   Sig& s = signal(SIM_0);
   uint32_t more = 0;  // delta cycles that the toggle still makes
   waiting("writer", [&, n](Proc& p) {
@@ -413,7 +405,7 @@ TEST_P(CycleDeltaLimit, AllowsExactlyThatManyDeltaCyclesAtEachTime) {
   for (sim_time time : {0, 10, 20})
     for (uint32_t delta = time == 0; delta <= n; ++delta)
       expected.push_back({time, delta});
-  sim::initialise();
+  sim::initialise({.stop_delta = n});
   CycleEnd end;
   while ((end = sim::run_cycle()) == CycleEnd::ran)
     cycles.push_back({sim::current_time(), sim::current_delta()});
@@ -443,7 +435,6 @@ class CycleStopTime : public Cycle,
                       public testing::WithParamInterface<StopCase> {};
 
 TEST_P(CycleStopTime, RunsTheCyclesUpToTheStopTimeIncluded) {
-  sim::options.stop_time = GetParam().stop;
   Sig& s = signal(SIM_0);
   Sig& t = signal(SIM_0);
   waiting("writer", [&s](Proc& p) {
@@ -459,7 +450,7 @@ TEST_P(CycleStopTime, RunsTheCyclesUpToTheStopTimeIncluded) {
   const Cycles all = {{0, 1},  {0, 2},  {10, 0}, {10, 1}, {10, 2},
                       {20, 0}, {20, 1}, {20, 2}, {30, 0}};
   Cycles cycles;
-  sim::initialise();
+  sim::initialise({.stop_time = GetParam().stop});
   CycleEnd end;
   while ((end = sim::run_cycle()) == CycleEnd::ran)
     cycles.push_back({sim::current_time(), sim::current_delta()});

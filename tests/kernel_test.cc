@@ -3,12 +3,12 @@
 #include "kernel.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "elaborated_design.h"
+#include "error_exit.h"
 #include "options.h"
 #include "processes.h"
 #include "signals.h"
@@ -145,31 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, Transactions,
                          testing::Values(sim::Activity::min,
                                          sim::Activity::all));
 
-TEST(Kernel, StopsAtTheStopTime) {
-  sim::options.stop_time = 150 * ns;
-  ElaboratedDesign d = elaborated_design();
-  sim::initialise();
-  CycleEnd end;
-  while ((end = sim::run_cycle()) == CycleEnd::ran) {
-  }
-  EXPECT_EQ(end, CycleEnd::stop_time);
-  EXPECT_EQ(sim::current_time(), 150 * ns);
-  EXPECT_EQ(d.tb->s_d.value, SIM_0);  // the cycle at 160 ns never ran
-}
-
-TEST(Kernel, StopsAtTheDeltaLimit) {
-  sim::options.stop_delta = 2;
-  ElaboratedDesign d = elaborated_design();
-  sim::initialise();
-  CycleEnd end;
-  while ((end = sim::run_cycle()) == CycleEnd::ran) {
-  }
-  EXPECT_EQ(end, CycleEnd::stop_delta);
-  EXPECT_EQ(sim::current_time(), 100 * ns);
-  EXPECT_EQ(sim::current_delta(), 2u);
-  EXPECT_EQ(d.tb->s_q.value, SIM_U);  // the third delta cycle never ran
-}
-
 // A call of simulate with an impossible resume point is a program error.
 TEST(SimulateGuards, ReportTheirLineAndFailTheRun) {
   struct Case {
@@ -184,13 +159,9 @@ TEST(SimulateGuards, ReportTheirLineAndFailTheRun) {
     std::string expected = ":error: unknown error code 6 at " +
                            std::string(c.line) +
                            "\n.*:error: simulation failed";
-    EXPECT_EXIT(
-        {
-          dup2(STDERR_FILENO, STDOUT_FILENO);  // the runtime reports on stdout
-          work__flipflop_tb__ARCH__test__simulate__PROC(d.tb);
-        },
-        testing::ExitedWithCode(1), expected)
-        << c.state;
+    SCOPED_TRACE(c.state);
+    expect_error_exit(
+        [&] { work__flipflop_tb__ARCH__test__simulate__PROC(d.tb); }, expected);
   }
 }
 

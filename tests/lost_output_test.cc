@@ -3,6 +3,7 @@
 // link, or beside a writer that fails, and runtime faults under
 // --expect-failure. Each case is a shell command run in a scratch folder,
 // with the exit status, the standard streams and the files it must leave.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -40,7 +41,8 @@ struct Case {
   const char* name;
   std::string command;  // $P the simulation, $S the stand-ins' folder
   int status;
-  std::string output;  // standard output, where the command leaves it
+  // Standard output, where the command leaves it.
+  testing::Matcher<const std::string&> output;
   std::string errors;  // standard error
   std::vector<FileState> files = {};
 };
@@ -191,10 +193,14 @@ const Case cases[] = {
      "",
      {{"x.vcd.gz", FileState::gzip_vcd_to, 320 * ns},
       {"x.fst", FileState::fst_to, 320 * ns}}},
+    // zlib may hold the whole dump until the file is closed.
     {"MiddleWriterFails",
      "$P --vcd=x.vcd --vcdgz=/dev/full --fst=x.fst",
      1,
-     "flipflop_tb:error: cannot close /dev/full: No space left on device\n",
+     testing::AnyOf(
+         "flipflop_tb:error: cannot write /dev/full: No space left on device\n",
+         "flipflop_tb:error: cannot close /dev/full: No space left on "
+         "device\n"),
      "",
      {{"x.vcd", FileState::vcd_to, 320 * ns},
       {"x.fst", FileState::fst_to, 320 * ns}}},
@@ -344,7 +350,7 @@ TEST_P(LostOutput, LeavesTheStatusStreamsAndFiles) {
                                "/flipflop_tb' S='" SIM_STANDIN_DIR "'; " +
                                    c.command);
   EXPECT_EQ(run.status, c.status);
-  EXPECT_EQ(run.output, c.output);
+  EXPECT_THAT(run.output, c.output);
   EXPECT_EQ(run.errors, c.errors);
   for (const FileState& f : c.files) expect_state(folder, f);
 }

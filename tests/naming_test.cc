@@ -2,13 +2,13 @@
 // instances, the IEEE 1164 logic type found through its package and
 // library, and the walk's refusal of broken records.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "elaborated_design.h"
+#include "error_exit.h"
 #include "ieee_types.h"
 #include "path_names.h"
 #include "processes.h"
@@ -156,13 +156,8 @@ const BrokenRecord broken_records[] = {
 
 TEST(BrokenRecords, AreInternalErrorsThatEndTheRun) {
   for (const BrokenRecord& r : broken_records) {
-    EXPECT_EXIT(
-        {
-          dup2(STDERR_FILENO, STDOUT_FILENO);  // the runtime reports on stdout
-          r.walk();
-        },
-        testing::ExitedWithCode(1), std::string(":error: ") + r.message + "\n$")
-        << r.what;
+    SCOPED_TRACE(r.what);
+    expect_error_exit(r.walk, std::string(":error: ") + r.message + "\n$");
   }
 }
 

@@ -100,7 +100,8 @@ const Accepted accepted[] = {
     {{"--assert-level=failure"},
      [](Options& o) { o.assert_level = SIM_SEVERITY_FAILURE; }},
     // No severity reaches "none".
-    {{"--assert-level=none"}, [](Options& o) { o.assert_level = 4; }},
+    {{"--assert-level=none"},
+     [](Options& o) { o.assert_level = sim::assert_level_none; }},
     {{"--activity=all"}, [](Options& o) { o.activity = Activity::all; }},
     {{"--activity=none"}, [](Options& o) { o.activity = Activity::none; }},
     {{"--activity=all", "--activity=min"}, nothing},

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "file_contents.h"
 #include "scratch_folder.h"
@@ -17,36 +19,43 @@ using sim::OutputFile;
 const std::string small(10, 's');
 const std::string large(100 * 1024, 'L');
 const std::string tail = "tail";
+const std::vector<std::string> every_size = {small, large, small, tail};
 
-void write_pieces(OutputFile& file) {
-  for (const std::string* piece : {&small, &large, &small, &tail})
-    file.write(piece->data(), piece->size());
+void write_pieces(OutputFile& file, const std::vector<std::string>& pieces) {
+  for (const std::string& piece : pieces)
+    file.write(piece.data(), piece.size());
 }
+
+struct Pieces {
+  const char* name;
+  std::vector<std::string> pieces;
+};
+const Pieces piece_lists[] = {
+    {"every size", every_size},
+    {"a single byte", {"x"}},
+};
 
 TEST(OutputFile, KeepsPiecesOfEverySizeInOrder) {
   ScratchFolder folder;
-  static OutputFile files[2];  // as the runtime's own, never destroyed
-  for (bool gzip : {false, true}) {
-    std::string path = folder.file(gzip ? "out.gz" : "out");
-    OutputFile& file = files[gzip];
-    ASSERT_TRUE(file.open(path.c_str(), gzip, OutputFile::Target::any));
-    write_pieces(file);
-    EXPECT_EQ(file.position(), 2 * small.size() + large.size() + tail.size());
-    file.close();
-    EXPECT_FALSE(file.is_open());
-    std::string text = gzip ? gunzip_file(path) : read_file(path);
-    EXPECT_EQ(text, small + large + small + tail) << gzip;
+  // As the runtime's own, never destroyed.
+  static OutputFile files[std::size(piece_lists)][2];
+  for (size_t list = 0; list < std::size(piece_lists); ++list) {
+    const Pieces& p = piece_lists[list];
+    std::string whole;
+    for (const std::string& piece : p.pieces) whole += piece;
+    for (bool gzip : {false, true}) {
+      SCOPED_TRACE(std::string(p.name) + (gzip ? ", gzip" : ""));
+      std::string path =
+          folder.file(std::to_string(list) + (gzip ? ".gz" : ""));
+      OutputFile& file = files[list][gzip];
+      ASSERT_TRUE(file.open(path.c_str(), gzip, OutputFile::Target::any));
+      write_pieces(file, p.pieces);
+      EXPECT_EQ(file.position(), whole.size());
+      file.close();
+      EXPECT_FALSE(file.is_open());
+      EXPECT_EQ(gzip ? gunzip_file(path) : read_file(path), whole);
+    }
   }
-}
-
-TEST(OutputFile, KeepsASingleByte) {
-  ScratchFolder folder;
-  std::string path = folder.file("out");
-  static OutputFile file;
-  ASSERT_TRUE(file.open(path.c_str(), false, OutputFile::Target::any));
-  file.write("x", 1);
-  file.close();
-  EXPECT_EQ(read_file(path), "x");
 }
 
 TEST(OutputFile, RewritesWhatWasWrittenInPlace) {
@@ -54,7 +63,7 @@ TEST(OutputFile, RewritesWhatWasWrittenInPlace) {
   std::string path = folder.file("out");
   static OutputFile file;
   ASSERT_TRUE(file.open(path.c_str(), false, OutputFile::Target::regular_file));
-  write_pieces(file);
+  write_pieces(file, every_size);
   file.write_at(small.size() - 2, "ab", 2);
   file.close();
   std::string expected = small + large + small + tail;

@@ -159,11 +159,32 @@ TEST(RtiRecords, AgreeWithEachOtherAndWithTheInstanceRecords) {
   }
 }
 
-TEST(RtiRecords, PackLineAndColumnIntoOneWord) {
-  EXPECT_EQ(sim_linecol_line(0x1108), 17u);
-  EXPECT_EQ(sim_linecol_col(0x1108), 8u);
-  EXPECT_EQ(sim_linecol_col(0x1100), 0u);
-  EXPECT_EQ(sim_linecol_line(0xFFFFFFFF), 0xFFFFFFu);
+// The line-and-column words of records of each unit, as stored, and the
+// line and column read from them.
+TEST(RtiRecords, HoldLineAndColumnInOneWord) {
+  struct Row {
+    const char* record;
+    uint32_t linecol;
+    uint32_t word, line, col;
+  } rows[] = {
+      {"entity flipflop", work__flipflop__RTI.block.linecol, 0x408, 4, 8},
+      {"port d", work__flipflop__d__RTI.linecol, 0x610, 6, 16},
+      {"architecture rtl", work__flipflop__ARCH__rtl__RTI.block.linecol, 0xD0E,
+       13, 14},
+      {"architecture test", work__flipflop_tb__ARCH__test__RTI.block.linecol,
+       0x70E, 7, 14},
+      {"signal s_q", work__flipflop_tb__ARCH__test__s_q__RTI.linecol, 0x819, 8,
+       25},
+      {"process simulate", work__flipflop_tb__ARCH__test__simulate__RTI.linecol,
+       0x1108, 17, 8},
+      {"instance uut", work__flipflop_tb__ARCH__test__uut__RTI.linecol, 0xA08,
+       10, 8},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(r.linecol, r.word) << r.record;
+    EXPECT_EQ(sim_linecol_line(r.linecol), r.line) << r.record;
+    EXPECT_EQ(sim_linecol_col(r.linecol), r.col) << r.record;
+  }
 }
 
 // Up from the flip-flop: the parent link less the statement's loc is the

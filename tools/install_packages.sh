@@ -7,7 +7,7 @@ set -euo pipefail
 run_packages=(cmake make g++ zlib1g-dev)
 # GTKWave's converters check our waveform files; clang builds the fuzzer;
 # clang-format checks the sources' style.
-test_packages=("${run_packages[@]}" libgtest-dev gtkwave clang
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev gtkwave clang
                libclang-rt-14-dev clang-format)
 
 case "${1:-}" in

@@ -19,9 +19,9 @@ struct Keyword {
 };
 
 constexpr Keyword severity_levels[] = {
-    {"note", SIM_SEVERITY_NOTE},        {"warning", SIM_SEVERITY_WARNING},
-    {"error", SIM_SEVERITY_ERROR},      {"failure", SIM_SEVERITY_FAILURE},
-    {"none", SIM_SEVERITY_FAILURE + 1},
+    {"note", SIM_SEVERITY_NOTE},   {"warning", SIM_SEVERITY_WARNING},
+    {"error", SIM_SEVERITY_ERROR}, {"failure", SIM_SEVERITY_FAILURE},
+    {"none", assert_level_none},
 };
 
 constexpr Keyword activity_levels[] = {
@@ -61,8 +61,8 @@ bool find_keyword(const Keyword (&table)[N], const char* name, int* value) {
 // After an option that ends decoding, the program's exit status.
 int stop_status = -1;
 
-// Each handler reads the option's value (null when none was given) and
-// returns false when it is bad.
+// Each handler reads the option's value, the option's implied one when none
+// was given, and returns false when it is bad.
 bool stop_time(const char* v) { return parse_time(v, &options.stop_time); }
 
 bool stop_delta(const char* v) {
@@ -91,8 +91,8 @@ bool ieee_asserts(const char* v) {
 }
 
 bool disp_tree(const char* v) {
-  int depth = int(DispTree::port);
-  if (v && !find_keyword(tree_depths, v, &depth)) return false;
+  int depth;
+  if (!find_keyword(tree_depths, v, &depth)) return false;
   options.disp_tree = DispTree(depth);
   return true;
 }
@@ -105,7 +105,10 @@ bool vcd(const char* v) { return file_name(v, &options.vcd_file); }
 bool vcdgz(const char* v) { return file_name(v, &options.vcdgz_file); }
 bool fst(const char* v) { return file_name(v, &options.fst_file); }
 
-bool set_flag(bool* flag) { return *flag = true; }
+bool set_flag(bool* flag) {
+  *flag = true;
+  return true;
+}
 bool expect_failure(const char*) { return set_flag(&options.expect_failure); }
 bool no_run(const char*) { return set_flag(&options.no_run); }
 bool dump_rti(const char*) { return set_flag(&options.dump_rti); }
@@ -137,7 +140,8 @@ struct Option {
   const char* argument;  // how the help text names the value
   bool (*handle)(const char* value);
   const char* meaning;
-  const char* unsupported;  // why the runtime refuses it, or null
+  const char* unsupported;   // why the runtime refuses it, or null
+  const char* implied = "";  // the value of the option given without one
 };
 
 constexpr Option option_table[] = {
@@ -164,7 +168,7 @@ constexpr Option option_table[] = {
     {"--disp-tree", Value::optional, "KIND", disp_tree,
      "show the hierarchy before the simulation, down to KIND: inst proc "
      "port (default port)",
-     nullptr},
+     nullptr, "port"},
     {"--dump-rti", Value::none, nullptr, dump_rti,
      "show every run-time information record before the simulation", nullptr},
     {"--trace-processes", Value::none, nullptr, trace_processes,
@@ -257,8 +261,9 @@ bool decode_one(const char* arg) {
     error("option %s takes no value", o->name);
     return false;
   }
-  if (!o->handle(equal ? equal + 1 : nullptr)) {
-    error("bad value '%s' for option %s", equal + 1, o->name);
+  const char* value = equal ? equal + 1 : o->implied;
+  if (!o->handle(value)) {
+    error("bad value '%s' for option %s", value, o->name);
     return false;
   }
   return true;

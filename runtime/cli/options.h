@@ -15,10 +15,14 @@ enum class Activity : uint8_t { min, all, none };
 // signals.
 enum class DispTree : uint8_t { none, inst, proc, port };
 
+// The assertion level "none": above every severity, so that no assertion
+// stops the run.
+inline constexpr int32_t assert_level_none = SIM_SEVERITY_FAILURE + 1;
+
 struct Options {
   sim_time stop_time = INT64_MAX;
   uint32_t stop_delta = 5000;
-  int32_t assert_level = SIM_SEVERITY_FAILURE;  // "none" is 4: no stop
+  int32_t assert_level = SIM_SEVERITY_FAILURE;  // or assert_level_none
   Activity activity = Activity::min;
   bool expect_failure = false;
   bool no_run = false;

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace sim {
 
@@ -10,16 +11,19 @@ namespace {
 
 struct TimeUnit {
   const char* name;
-  int power;  // of ten, in seconds
+  int power;          // of ten, in seconds
+  int64_t scale;      // how many of that power: 60 for min
+  const char* shown;  // as a waveform timescale; null: read, never written
 };
 
-// From the finest to the coarsest; min and hr are read but never written.
+// From the finest to the coarsest.
 constexpr TimeUnit units[] = {
-    {"fs", -15}, {"ps", -12}, {"ns", -9}, {"us", -6},
-    {"ms", -3},  {"sec", 0},  {"min", 0}, {"hr", 0},
+    {"fs", -15, 1, "1 fs"},  {"ps", -12, 1, "1 ps"},   {"ns", -9, 1, "1 ns"},
+    {"us", -6, 1, "1 us"},   {"ms", -3, 1, "1 ms"},    {"sec", 0, 1, "1 s"},
+    {"min", 0, 60, nullptr}, {"hr", 0, 3600, nullptr},
 };
-constexpr int shown_units = 6;  // fs to sec
-constexpr int64_t unit_scale[] = {1, 1, 1, 1, 1, 1, 60, 3600};
+// format_time stops at the last unit written.
+static_assert(!units[std::size(units) - 1].shown);
 
 struct Resolution {
   char flag;
@@ -41,7 +45,7 @@ int64_t power_of_ten(int n) {
 int64_t unit_in_resolution(int u) {
   int shift = units[u].power - units[resolution_unit].power;
   if (shift < 0) return 0;
-  return power_of_ten(shift) * unit_scale[u];
+  return power_of_ten(shift) * units[u].scale;
 }
 
 }  // namespace
@@ -65,11 +69,14 @@ bool parse_time(const char* text, sim_time* result) {
         __builtin_add_overflow(value, *p - '0', &value))
       return false;
   }
-  for (int u = 0; u < int(sizeof units / sizeof units[0]); ++u) {
+  for (int u = 0; u < int(std::size(units)); ++u) {
     if (std::strcmp(p, units[u].name) != 0) continue;
     int64_t scale = unit_in_resolution(u);
-    if (scale == 0) return value == 0 && (*result = 0, true);
-    return !__builtin_mul_overflow(value, scale, result);
+    if (scale != 0) return !__builtin_mul_overflow(value, scale, result);
+    // A unit finer than the resolution holds only zero exactly.
+    if (value != 0) return false;
+    *result = 0;
+    return true;
   }
   return false;
 }
@@ -77,17 +84,13 @@ bool parse_time(const char* text, sim_time* result) {
 void format_time(sim_time t, char* buffer, size_t size) {
   int u = resolution_unit;
   if (t != 0) {
-    while (u + 1 < shown_units && t % unit_in_resolution(u + 1) == 0) ++u;
+    while (units[u + 1].shown && t % unit_in_resolution(u + 1) == 0) ++u;
   }
   std::snprintf(buffer, size, "%" PRId64 "%s", t / unit_in_resolution(u),
                 units[u].name);
 }
 
-const char* resolution_timescale() {
-  constexpr const char* timescales[shown_units] = {"1 fs", "1 ps", "1 ns",
-                                                   "1 us", "1 ms", "1 s"};
-  return timescales[resolution_unit];
-}
+const char* resolution_timescale() { return units[resolution_unit].shown; }
 
 int resolution_power() { return units[resolution_unit].power; }
 

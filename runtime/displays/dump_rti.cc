@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "displays.h"
+#include "ieee_types.h"
 #include "messages.h"
 #include "options.h"
 #include "rti_context.h"
@@ -106,8 +107,8 @@ void enum_fields(Text& line, const sim_rti_head* rti) {
 
 // A literal of TYPE by its position, the position itself when out of range.
 void literal(Text& line, const sim_rtin_type_enum& type, uint8_t position) {
-  if (position < type.nbr)
-    line << type.names[position];
+  if (const char* name = literal_name(type, position))
+    line << name;
   else
     line.format("%u", position);
 }

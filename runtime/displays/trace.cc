@@ -4,6 +4,7 @@
 
 #include "displays.h"
 #include "hierarchy.h"
+#include "ieee_types.h"
 #include "kernel.h"
 #include "messages.h"
 #include "observers.h"
@@ -26,18 +27,19 @@ struct Now {
   }
 };
 
-const char* const* enum_literals(const sim_rti_head* type) {
+// The enumeration type of an object of TYPE, or null when it has none.
+const sim_rtin_type_enum* enum_type(const sim_rti_head* type) {
   if (type && type->kind == SIM_RTIK_SUBTYPE_SCALAR)
     type = reinterpret_cast<const sim_rtin_subtype_scalar*>(type)->basetype;
   if (!type || type->kind != SIM_RTIK_TYPE_E8) return nullptr;
-  return reinterpret_cast<const sim_rtin_type_enum*>(type)->names;
+  return reinterpret_cast<const sim_rtin_type_enum*>(type);
 }
 
 // What the trace shows of each signal, by signal index, and the path of
 // each process, by process index.
 struct TracedSignal {
   const char* path;
-  const char* const* literals;  // names of its values, or null
+  const sim_rtin_type_enum* type;  // the names of its values, or null
 };
 constinit Vec<TracedSignal> traced_signals;
 constinit Vec<const char*> process_paths;
@@ -56,7 +58,7 @@ class SignalNamer final : public HierarchyVisitor {
     if (t.path) return;
     Text path;
     path << instance_.c_str() << "." << decl->name;
-    t = {path.release(), enum_literals(decl->type)};
+    t = {path.release(), enum_type(decl->type)};
   }
 
  private:
@@ -70,8 +72,9 @@ void trace_process(const Process* p) {
 void trace_signal(Signal* s, bool) {
   const TracedSignal& t = traced_signals[s->index];
   uint8_t v = *s->pub.value_ptr;
-  if (t.literals)
-    print_line("%s: signal %s = %s", Now().text, t.path, t.literals[v]);
+  const char* literal = t.type ? literal_name(*t.type, v) : nullptr;
+  if (literal)
+    print_line("%s: signal %s = %s", Now().text, t.path, literal);
   else
     print_line("%s: signal %s = %u", Now().text, t.path, v);
 }

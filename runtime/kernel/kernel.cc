@@ -1,7 +1,6 @@
 #include "kernel.h"
 
 #include "observers.h"
-#include "options.h"
 #include "processes.h"
 #include "signals.h"
 #include "timeout_queue.h"
@@ -10,6 +9,7 @@ namespace sim {
 
 namespace {
 
+constinit RunLimits limits;
 constinit sim_time now = 0;
 constinit uint32_t delta = 0;
 constinit uint64_t cycles = 0;
@@ -72,13 +72,13 @@ void run_processes() {
 CycleEnd advance() {
   if (pending.empty() && timeouts.empty()) return CycleEnd::finished;
   sim_time next = pending.empty() ? timeouts.top().time : now;
-  if (next > options.stop_time) {
-    now = options.stop_time;  // time has run until the stop
+  if (next > limits.stop_time) {
+    now = limits.stop_time;  // time has run until the stop
     delta = 0;
     return CycleEnd::stop_time;
   }
   if (next == now) {
-    if (delta >= options.stop_delta) return CycleEnd::stop_delta;
+    if (delta >= limits.stop_delta) return CycleEnd::stop_delta;
     ++delta;
     ++delta_cycles;
   } else {
@@ -90,7 +90,8 @@ CycleEnd advance() {
 
 }  // namespace
 
-void initialise() {
+void initialise(RunLimits run_limits) {
+  limits = run_limits;
   prepare_signals();
   for (InitialValueObserver o : initial_value_observers) o();
   for (Process* p : processes()) call(p);

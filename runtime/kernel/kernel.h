@@ -12,8 +12,17 @@ struct Process;
 
 enum class CycleEnd { ran, finished, stop_time, stop_delta };
 
-// Prepares the signals and runs every process once, in registration order.
-void initialise();
+// Where a run stops: before the first cycle past STOP_TIME, or when one time
+// wants more than STOP_DELTA delta cycles. By default it runs to the end of
+// time, with as many delta cycles as the count holds.
+struct RunLimits {
+  sim_time stop_time = INT64_MAX;
+  uint32_t stop_delta = UINT32_MAX;
+};
+
+// Prepares the signals and runs every process once, in registration order;
+// the cycles that follow keep to LIMITS.
+void initialise(RunLimits limits = {});
 
 // Runs the next simulation cycle, or says why there is none.
 CycleEnd run_cycle();

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "exit_path.h"
-#include "options.h"
 #include "sim_rti.h"
 
 namespace sim {
@@ -11,18 +10,6 @@ namespace sim {
 namespace {
 
 constinit Vec<Signal*> all_signals;
-
-uint8_t initial_has_active(uint8_t mode) {
-  switch (options.activity) {
-    case Activity::all:
-      return 1;
-    case Activity::none:
-      return 0;
-    case Activity::min:
-      break;
-  }
-  return (mode & sim_rti_signal_has_active) ? 1 : 0;
-}
 
 // Values of the drivers of a resolved signal, handed to its resolver.
 constinit Vec<uint8_t> source_values;
@@ -67,7 +54,7 @@ bool update_signal(Signal* s, sim_time now) {
 }
 
 Signal* create_signal(uint8_t* value, sim_resolver resolver, void* data,
-                      uint8_t mode) {
+                      uint8_t mode, bool has_active) {
   auto* s = static_cast<Signal*>(std::calloc(1, sizeof(Signal)));
   if (!s) fail_out_of_memory(sizeof(Signal));
   s->pub.value_ptr = value;
@@ -75,7 +62,7 @@ Signal* create_signal(uint8_t* value, sim_resolver resolver, void* data,
   s->pub.last_value.e8 = *value;
   s->pub.mode = mode & sim_rti_signal_mode_mask;
   s->pub.kind = (mode & sim_rti_signal_kind_mask) / sim_rti_signal_kind_offset;
-  s->pub.has_active = initial_has_active(mode);
+  s->pub.has_active = has_active;
   s->resolver = resolver;
   s->resolver_data = data;
   s->index = all_signals.count;

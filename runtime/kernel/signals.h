@@ -36,10 +36,11 @@ inline Signal* signal_of(sim_signal* handle) {
 const Vec<Signal*>& signals();
 
 // A new signal on the value byte VALUE, which holds its initial value.
-// MODE is the mode byte of its object's record; RESOLVER, with DATA,
-// resolves its sources' values.
+// MODE is the mode byte of its object's record, which gives its mode and
+// kind; RESOLVER, with DATA, resolves its sources' values. It watches its
+// activity from creation when HAS_ACTIVE.
 Signal* create_signal(uint8_t* value, sim_resolver resolver, void* data,
-                      uint8_t mode);
+                      uint8_t mode, bool has_active);
 
 // Before initialisation: drops the resolution function of each signal with
 // a single source and gives each driven signal its drivers' initial value.

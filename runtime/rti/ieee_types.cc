@@ -28,6 +28,10 @@ const sim_rti_head* find_std_ulogic() {
 
 }  // namespace
 
+const char* literal_name(const sim_rtin_type_enum& type, uint8_t position) {
+  return position < type.nbr ? type.names[position] : nullptr;
+}
+
 bool is_std_ulogic(const sim_rti_head* type) {
   const sim_rti_head* std_ulogic = find_std_ulogic();
   if (!std_ulogic || !type) return false;

@@ -6,15 +6,6 @@
 
 namespace sim {
 
-namespace {
-
-bool has_filename(uint8_t kind) {
-  return kind == SIM_RTIK_PACKAGE || kind == SIM_RTIK_PACKAGE_BODY ||
-         kind == SIM_RTIK_ENTITY || kind == SIM_RTIK_ARCHITECTURE;
-}
-
-}  // namespace
-
 Context top_context() {
   if (!sim_rti_top.parent) internal_error("no top registered");
   return {sim_rti_top_instance, as_block(sim_rti_top.parent)};
@@ -53,11 +44,6 @@ bool instance_context(Context parent, const sim_rtin_instance* statement,
   if (!link->instance) return false;
   *child = record_context(link->instance);
   return true;
-}
-
-const char* context_filename(Context c) {
-  while (!has_filename(c.block->common.kind)) c = parent_context(c);
-  return reinterpret_cast<const sim_rtin_block_filename*>(c.block)->filename;
 }
 
 Context record_context(const void* record) {

@@ -3,6 +3,7 @@
 // the design through them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "sim_rti.h"
@@ -28,9 +29,6 @@ const void* object_address(Context context, uint8_t depth, uint64_t loc);
 bool instance_context(Context parent, const sim_rtin_instance* statement,
                       Context* child);
 
-// The file named by the nearest enclosing unit record.
-const char* context_filename(Context context);
-
 // The instance record's own context: the base with its bound architecture.
 Context record_context(const void* instance_record);
 
@@ -39,10 +37,11 @@ Context record_context(const void* instance_record);
 bool enclosing_instance(const void* instance_record, Context* parent,
                         const sim_rtin_instance** statement);
 
-// Common fields of block-shaped records.
+// The name of a named record: every shape that has one holds it where a
+// block does. A block-shaped record seen as the block it is.
 inline const char* rti_name(const sim_rti_head* rti) {
   return *reinterpret_cast<const char* const*>(
-      reinterpret_cast<const char*>(rti) + 8);
+      reinterpret_cast<const char*>(rti) + offsetof(sim_rtin_block, name));
 }
 inline const sim_rtin_block* as_block(const sim_rti_head* rti) {
   return reinterpret_cast<const sim_rtin_block*>(rti);

@@ -272,32 +272,47 @@ void FstWriter::start_time(sim_time time) {
 void FstWriter::flush_block() {
   block_.clear();
   uint32_t length_at = open_block(block_, value_change_block);
-  uint32_t handles = values_.count;
+  put_frame();
+  put_chains();
+  put_position_table();
+  put_time_table();
+  close_block(block_, length_at);
+  file_.write(block_.items, block_.count);
+  ++blocks_;
+  restart_block();
+}
+
+// The block's times and the memory its chains take, then the frame, stored
+// as it is: both lengths the same.
+void FstWriter::put_frame() {
   put_u64(block_, uint64_t(block_start_));
   put_u64(block_, uint64_t(last_time_));
   uint64_t chain_memory = 0;
   for (const Chain& c : chains_) chain_memory += c.bytes.count;
   put_u64(block_, chain_memory);
-
-  // The frame, stored as it is: both lengths the same.
+  uint32_t handles = values_.count;
   put_varint(block_, handles);
   put_varint(block_, handles);
   put_varint(block_, handles);
   put_bytes(block_, frame_.items, handles);
+}
 
-  put_varint(block_, handles);
+// The pack byte and the chains, each handle's position counted from the
+// pack byte.
+void FstWriter::put_chains() {
+  put_varint(block_, values_.count);
   uint32_t pack_at = block_.count;
   put_u8(block_, 'Z');
-
-  // The chains, each handle's position counted from the pack byte.
   positions_.clear();
   for (const Chain& c : chains_) {
     positions_.push(c.bytes.empty() ? 0 : block_.count - pack_at);
     if (!c.bytes.empty()) put_chain(block_, c.bytes);
   }
+}
 
-  // The position table: runs of handles without changes, and each chain's
-  // distance from the previous one.
+// Runs of handles without changes, and each chain's distance from the
+// previous one; then the table's length.
+void FstWriter::put_position_table() {
   uint32_t table_at = block_.count;
   uint32_t previous = 0;
   uint32_t unchanged = 0;
@@ -313,8 +328,11 @@ void FstWriter::flush_block() {
   }
   if (unchanged) put_varint(block_, uint64_t(unchanged) << 1);
   put_u64(block_, block_.count - table_at);
+}
 
-  // The time table, compressed when that saves something.
+// The time table, compressed when that saves something, then its lengths
+// and its number of times.
+void FstWriter::put_time_table() {
   uint32_t times_at = block_.count;
   if (times_.count >= compress_threshold)
     deflate_into(block_, times_.items, times_.count, zlib_stream);
@@ -326,10 +344,10 @@ void FstWriter::flush_block() {
   put_u64(block_, times_.count);
   put_u64(block_, packed_times);
   put_u64(block_, time_count_);
-  close_block(block_, length_at);
-  file_.write(block_.items, block_.count);
+}
 
-  ++blocks_;
+// The next block starts empty, its frame the latest values.
+void FstWriter::restart_block() {
   for (Chain& c : chains_) {
     c.bytes.clear();
     c.last_index = 0;
@@ -338,7 +356,7 @@ void FstWriter::flush_block() {
   times_.clear();
   time_count_ = 0;
   frame_.clear();
-  put_bytes(frame_, values_.items, handles);
+  put_bytes(frame_, values_.items, values_.count);
 }
 
 void FstWriter::write_geometry() {

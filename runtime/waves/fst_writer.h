@@ -89,7 +89,14 @@ class FstWriter {
   void deflate_into(Vec<uint8_t>& out, const uint8_t* data, uint32_t size,
                     const Deflation& how);
   void put_chain(Vec<uint8_t>& out, const Vec<uint8_t>& data);
+  // Writes the current value-change block, built from its parts in order,
+  // and starts the next.
   void flush_block();
+  void put_frame();
+  void put_chains();
+  void put_position_table();
+  void put_time_table();
+  void restart_block();
   // The header, into the block buffer.
   void build_header(sim_time end_time);
   void write_geometry();

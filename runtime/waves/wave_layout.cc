@@ -20,8 +20,7 @@ class LayoutBuilder final : public HierarchyVisitor {
                           .alias = false,
                           .code = 0,
                           .name = statement ? statement->name : entity,
-                          .entity = entity,
-                          .architecture = c.block->name});
+                          .entity = entity});
   }
 
   void leave_instance(Context, int) override {

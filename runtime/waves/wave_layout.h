@@ -22,7 +22,6 @@ struct WaveEntry {
   const char* name = nullptr;    // scope: the instance label (the top: its
                                  // entity); variable: the declared name
   const char* entity = nullptr;  // scope: the instance's entity
-  const char* architecture = nullptr;  // scope: its architecture
   const sim_rti_head* type = nullptr;  // variable: its record's type
 };
 

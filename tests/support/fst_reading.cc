@@ -7,6 +7,75 @@
 
 namespace {
 
+// The header: its size with its type byte, and its fields' offsets from
+// that byte.
+namespace header {
+constexpr size_t size = 330;
+constexpr size_t length = 1;
+constexpr size_t start_time = 9;
+constexpr size_t end_time = 17;
+constexpr size_t scopes = 41;
+constexpr size_t variables = 49;
+constexpr size_t handles = 57;
+constexpr size_t blocks = 65;
+constexpr size_t timescale = 73;
+constexpr size_t file_type = 321;
+constexpr size_t time_zero = 322;
+}  // namespace header
+
+// Every block is a type byte and a u64 length, then its payload.
+constexpr size_t block_payload = 9;
+// A value-change block's frame follows its start time, end time and memory.
+constexpr size_t frame_at = 24;
+// A hierarchy block's gzip stream follows its uncompressed length.
+constexpr size_t hierarchy_stream_at = 8;
+// A geometry block's widths follow its uncompressed length and its count.
+constexpr size_t geometry_count_at = 8;
+constexpr size_t geometry_widths_at = 16;
+
+// Tags of the hierarchy's records other than variables.
+enum HierarchyTag : uint8_t {
+  attribute_tag = 252,
+  scope_tag = 254,
+  upscope_tag = 255,
+};
+
+// The names of the codes of the hierarchy's records.
+struct Code {
+  int code;
+  const char* name;
+};
+constexpr Code scope_types[] = {
+    {0, "vcd_module"},     {12, "vhdl_architecture"}, {13, "vhdl_procedure"},
+    {14, "vhdl_function"}, {15, "vhdl_record"},       {16, "vhdl_process"},
+    {17, "vhdl_block"},    {18, "vhdl_for_generate"}, {19, "vhdl_if_generate"},
+    {20, "vhdl_generate"}, {21, "vhdl_package"},
+};
+constexpr Code variable_types[] = {
+    {0, "event"},   {1, "integer"}, {2, "parameter"}, {3, "real"},
+    {5, "reg"},     {16, "wire"},   {17, "wor"},      {18, "port"},
+    {21, "string"}, {22, "sv_bit"}, {23, "sv_logic"},
+};
+constexpr Code directions[] = {{0, "implicit"}, {1, "input"},  {2, "output"},
+                               {3, "inout"},    {4, "buffer"}, {5, "linkage"}};
+constexpr int misc_attribute = 0;
+constexpr int supvar_subtype = 2;
+constexpr Code attribute_types[] = {{misc_attribute, "misc"}};
+constexpr Code misc_subtypes[] = {{supvar_subtype, "supvar"}};
+// A supvar attribute's argument: the VHDL kind above this shift, the VHDL
+// data type below it.
+constexpr int vhdl_kind_shift = 10;
+constexpr Code vhdl_kinds[] = {{1, "signal"}};
+constexpr Code vhdl_data_types[] = {{6, "std_logic"}};
+
+// CODE by its name in TABLE, in decimal when it has none there.
+template <size_t N>
+std::string named(const Code (&table)[N], uint64_t code) {
+  for (const Code& c : table)
+    if (uint64_t(c.code) == code) return c.name;
+  return std::to_string(code);
+}
+
 uint64_t big_endian(const std::string& bytes, size_t offset) {
   uint64_t v = 0;
   for (size_t i = 0; i < 8; ++i) v = v << 8 | uint8_t(bytes[offset + i]);
@@ -28,12 +97,12 @@ uint64_t varint(const std::string& bytes, size_t& offset) {
 // only when it is stored uncompressed.
 FstFrame frame(const std::string& file, size_t at) {
   FstFrame f{0, ""};
-  if (at + 24 > file.size()) {
+  if (at + frame_at > file.size()) {
     ADD_FAILURE() << "a value-change block cut short";
     return f;
   }
   f.start_time = big_endian(file, at);
-  at += 24;  // start time, end time, memory
+  at += frame_at;
   uint64_t length = varint(file, at);
   uint64_t packed = varint(file, at);
   varint(file, at);  // handles
@@ -59,8 +128,9 @@ std::vector<std::string> hierarchy(const std::string& file, size_t at,
   std::string records(big_endian(file, at), '\0');
   z_stream z = {};
   inflateInit2(&z, MAX_WBITS + 16);
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(file.data() + at + 8));
-  z.avail_in = uInt(end - at - 8);
+  z.next_in = reinterpret_cast<Bytef*>(
+      const_cast<char*>(file.data() + at + hierarchy_stream_at));
+  z.avail_in = uInt(end - at - hierarchy_stream_at);
   z.next_out = reinterpret_cast<Bytef*>(records.data());
   z.avail_out = uInt(records.size());
   EXPECT_EQ(inflate(&z, Z_FINISH), Z_STREAM_END) << "hierarchy block";
@@ -69,20 +139,29 @@ std::vector<std::string> hierarchy(const std::string& file, size_t at,
   for (size_t i = 0; i < records.size();) {
     uint8_t tag = uint8_t(records[i++]);
     std::string line;
-    if (tag == 254) {
-      line = "scope " + std::to_string(uint8_t(records[i++]));
+    if (tag == scope_tag) {
+      line = "scope " + named(scope_types, uint8_t(records[i++]));
       line += " " + string_at(records, i);
       line += " " + string_at(records, i);
-    } else if (tag == 255) {
+    } else if (tag == upscope_tag) {
       line = "upscope";
-    } else if (tag == 252) {
-      line = "attribute " + std::to_string(uint8_t(records[i++]));
-      line += " " + std::to_string(uint8_t(records[i++]));
+    } else if (tag == attribute_tag) {
+      uint8_t type = uint8_t(records[i++]);
+      uint8_t subtype = uint8_t(records[i++]);
+      line = "attribute " + named(attribute_types, type);
+      line += " " + (type == misc_attribute ? named(misc_subtypes, subtype)
+                                            : std::to_string(subtype));
       line += " " + string_at(records, i);
-      line += " " + std::to_string(varint(records, i));
+      uint64_t argument = varint(records, i);
+      if (type == misc_attribute && subtype == supvar_subtype)
+        line += " " + named(vhdl_kinds, argument >> vhdl_kind_shift) + " " +
+                named(vhdl_data_types,
+                      argument & ((uint64_t(1) << vhdl_kind_shift) - 1));
+      else
+        line += " " + std::to_string(argument);
     } else {
-      line = "variable " + std::to_string(tag);
-      line += " " + std::to_string(uint8_t(records[i++]));
+      line = "variable " + named(variable_types, tag);
+      line += " " + named(directions, uint8_t(records[i++]));
       line += " " + string_at(records, i);
       line += " " + std::to_string(varint(records, i));
       line += " " + std::to_string(varint(records, i));
@@ -96,18 +175,13 @@ std::vector<std::string> hierarchy(const std::string& file, size_t at,
 // when they are stored uncompressed.
 std::vector<uint64_t> widths(const std::string& file, size_t at, size_t end) {
   uint64_t length = big_endian(file, at);
-  uint64_t count = big_endian(file, at + 8);
-  at += 16;
+  uint64_t count = big_endian(file, at + geometry_count_at);
+  at += geometry_widths_at;
   EXPECT_EQ(length, end - at) << "a compressed geometry";
   std::vector<uint64_t> found;
   while (found.size() < count && at < end) found.push_back(varint(file, at));
   return found;
 }
-
-constexpr size_t header_size = 330;
-constexpr uint8_t value_change_block = 8;
-constexpr uint8_t geometry_block = 3;
-constexpr uint8_t hierarchy_block = 4;
 
 }  // namespace
 
@@ -124,30 +198,32 @@ std::ostream& operator<<(std::ostream& out, const FstFrame& frame) {
 FstSummary read_fst_summary(const std::string& path) {
   std::string file = read_file(path);
   FstSummary h;
-  if (file.size() < header_size || file[0] != 0 ||
-      big_endian(file, 1) != header_size - 1) {
+  if (file.size() < header::size || file[0] != fst::header_block ||
+      big_endian(file, header::length) != header::size - 1) {
     ADD_FAILURE() << path << " does not begin with an FST header";
     return h;
   }
-  h.start_time = big_endian(file, 9);
-  h.end_time = big_endian(file, 17);
-  h.scopes = big_endian(file, 41);
-  h.variables = big_endian(file, 49);
-  h.handles = big_endian(file, 57);
-  h.blocks = big_endian(file, 65);
-  h.timescale = int8_t(file[73]);
-  h.file_type = uint8_t(file[321]);
-  h.time_zero = big_endian(file, 322);
-  size_t at = header_size;
-  while (at + 9 <= file.size()) {
+  h.start_time = big_endian(file, header::start_time);
+  h.end_time = big_endian(file, header::end_time);
+  h.scopes = big_endian(file, header::scopes);
+  h.variables = big_endian(file, header::variables);
+  h.handles = big_endian(file, header::handles);
+  h.blocks = big_endian(file, header::blocks);
+  h.timescale = int8_t(file[header::timescale]);
+  h.file_type = uint8_t(file[header::file_type]);
+  h.time_zero = big_endian(file, header::time_zero);
+  size_t at = header::size;
+  while (at + block_payload <= file.size()) {
     size_t next = at + 1 + big_endian(file, at + 1);
     uint8_t type = uint8_t(file[at]);
+    size_t payload = at + block_payload;
     h.block_types.push_back(type);
-    if (type == value_change_block) h.frames.push_back(frame(file, at + 9));
-    if (type == geometry_block && next <= file.size())
-      h.widths = widths(file, at + 9, next);
-    if (type == hierarchy_block && next <= file.size())
-      h.hierarchy = hierarchy(file, at + 9, next);
+    if (type == fst::value_change_block)
+      h.frames.push_back(frame(file, payload));
+    if (type == fst::geometry_block && next <= file.size())
+      h.widths = widths(file, payload, next);
+    if (type == fst::hierarchy_block && next <= file.size())
+      h.hierarchy = hierarchy(file, payload, next);
     at = next;
   }
   h.blocks_fill_file = at == file.size();
