@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "elaborated_design.h"
+#include "hierarchy.h"
 #include "ieee_types.h"
 #include "path_names.h"
 #include "processes.h"
 #include "rti_context.h"
+#include "sim_instance.h"
 #include "sim_runtime.h"
 
 namespace {
@@ -130,6 +132,41 @@ constexpr sim_rtin_block_filename architecture_at_8 = {
               .parent = &entity.block.common}};
 uint64_t instance_record[4];
 
+// Records whose pointers lead nowhere: each names itself, or is nameless.
+constexpr sim_rtin_block_filename orphan = {
+    .block = {.common = {.kind = SIM_RTIK_ARCHITECTURE, .depth = 1},
+              .name = "orphan",
+              .nbr_child = 1}};
+constexpr const sim_rti_head* null_child[] = {nullptr};
+constexpr sim_rtin_block process_with_null_child = {
+    .common = {.kind = SIM_RTIK_PROCESS, .depth = 2},
+    .name = "p",
+    .parent = &orphan.block.common,
+    .nbr_child = 1,
+    .children = null_child};
+constexpr sim_rtin_block loose_process = {
+    .common = {.kind = SIM_RTIK_PROCESS, .depth = 2}, .name = "lost"};
+constexpr sim_rtin_object unelaborated = {
+    .common = {.kind = SIM_RTIK_SIGNAL, .depth = 1}, .name = "s"};
+constexpr sim_rtin_object nameless = {
+    .common = {.kind = SIM_RTIK_SIGNAL, .depth = 1}};
+constexpr sim_rtin_instance loose_statement = {
+    .common = {.kind = SIM_RTIK_INSTANCE, .depth = 1}, .name = "u"};
+constexpr sim_rtin_type_enum unnamed_literals = {
+    .common = {.kind = SIM_RTIK_TYPE_E8}, .name = "e", .nbr = 2};
+constexpr const char* null_literal[] = {"a", nullptr};
+constexpr sim_rtin_type_enum literal_missing = {
+    .common = {.kind = SIM_RTIK_TYPE_E8},
+    .name = "e",
+    .nbr = 2,
+    .names = null_literal};
+// An instance record that names no architecture, and one whose parent link
+// names no statement.
+uint64_t unbound_record[2];
+sim_link_pair statementless_link;
+sim_instance_head statementless_record = {.rti = &architecture_at_8.block,
+                                          .parent = &statementless_link};
+
 struct BrokenRecord {
   const char* what;
   void (*walk)();
@@ -152,6 +189,58 @@ const BrokenRecord broken_records[] = {
        sim::parent_context({instance_record, &entity.block});
      },
      "internal error: no parent context for record ent of kind 4"},
+    {"architecture without its entity",
+     [] {
+       sim::parent_context({instance_record, &orphan.block});
+     },
+     "internal error: record orphan of kind 5 has no parent"},
+    {"process without its architecture",
+     [] {
+       sim::parent_context({instance_record, &loose_process});
+     },
+     "internal error: record lost of kind 6 has no parent"},
+    {"entity without its library", [] { sim::rti_parent(&entity.block); },
+     "internal error: record ent of kind 4 has no parent"},
+    {"statement without its block", [] { sim::rti_parent(&loose_statement); },
+     "internal error: record u of kind 12 has no parent"},
+    {"statement without its unit",
+     [] { sim::instantiated_unit(&loose_statement); },
+     "internal error: record u of kind 12 has no unit"},
+    {"children without their array", [] { sim::rti_child(&orphan.block, 0); },
+     "internal error: record orphan of kind 5 has children but no array of "
+     "them"},
+    {"a null child", [] { sim::rti_child(&process_with_null_child, 0); },
+     "internal error: record p of kind 6 has a null child"},
+    {"a declaration without its name", [] { sim::rti_name(&nameless); },
+     "internal error: record of kind 16 has no name"},
+    {"a unit without its file name", [] { sim::rti_filename(&orphan); },
+     "internal error: record orphan of kind 5 has no file name"},
+    {"literals without their array",
+     [] { sim::rti_literal(&unnamed_literals, 0); },
+     "internal error: record e of kind 25 has literals but no array of them"},
+    {"a null literal", [] { sim::rti_literal(&literal_missing, 1); },
+     "internal error: record e of kind 25 has a null literal"},
+    {"an instance record without its architecture",
+     [] { sim::record_context(unbound_record); },
+     "internal error: an instance record names no architecture"},
+    {"an instance link without its statement",
+     [] {
+       sim::Context parent;
+       const sim_rtin_instance* statement;
+       sim::enclosing_instance(&statementless_record, &parent, &statement);
+     },
+     "internal error: an instance link names no statement"},
+    {"a top without its instance record",
+     [] {
+       __sim_rti_add_top(0, nullptr, &orphan.block.common, nullptr);
+       sim::top_context();
+     },
+     "internal error: no top instance record"},
+    {"a signal declared but not elaborated",
+     [] {
+       sim::declared_signal({instance_record, &orphan.block}, &unelaborated);
+     },
+     "internal error: signal s has no handle"},
 };
 
 TEST(BrokenRecords, AreInternalErrorsThatEndTheRun) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "text.h"
 #include "time_units.h"
 
 namespace sim {
@@ -229,7 +230,7 @@ bool decode_generic(const char* arg) {
   const char* generic = arg + 2;
   const char* equal = std::strchr(generic, '=');
   if (!equal || equal == generic) {
-    error("option %s needs the form -gNAME=VALUE", arg);
+    error("option %s needs the form -gNAME=VALUE", Escaped(arg).c_str());
     return false;
   }
   options.generics.push(generic);
@@ -242,7 +243,7 @@ bool decode_one(const char* arg) {
   size_t name_length = equal ? size_t(equal - arg) : std::strlen(arg);
   const Option* o = find_option(arg, name_length);
   if (!o) {
-    error("unknown option '%s', see --help", arg);
+    error("unknown option '%s', see --help", Escaped(arg).c_str());
     return false;
   }
   if (o->unsupported) {
@@ -258,7 +259,7 @@ bool decode_one(const char* arg) {
     return false;
   }
   if (!o->handle(equal ? equal + 1 : nullptr)) {
-    error("bad value '%s' for option %s", equal + 1, o->name);
+    error("bad value '%s' for option %s", Escaped(equal + 1).c_str(), o->name);
     return false;
   }
   return true;

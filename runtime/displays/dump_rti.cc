@@ -76,7 +76,7 @@ void block_fields(Text& line, const sim_rti_head* rti) {
 void unit_fields(Text& line, const sim_rti_head* rti) {
   block_fields(line, rti);
   line << " filename=";
-  quoted(line, as<sim_rtin_block_filename>(rti).filename);
+  quoted(line, rti_filename(&as<sim_rtin_block_filename>(rti)));
 }
 
 void object_fields(Text& line, const sim_rti_head* rti) {
@@ -100,14 +100,14 @@ void enum_fields(Text& line, const sim_rti_head* rti) {
   line.format(" literals=%u:", type.nbr);
   for (uint32_t i = 0; i < type.nbr; ++i) {
     line << " ";
-    line << type.names[i];
+    line << rti_literal(&type, i);
   }
 }
 
 // A literal of TYPE by its position, the position itself when out of range.
 void literal(Text& line, const sim_rtin_type_enum& type, uint8_t position) {
   if (position < type.nbr)
-    line << type.names[position];
+    line << rti_literal(&type, position);
   else
     line.format("%u", position);
 }
@@ -183,15 +183,15 @@ class Dumper {
  public:
   void packages() {
     for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
-      const sim_rti_head* package = sim_rti_top.children[i];
-      record(as_block(package)->parent, 0);
+      const sim_rti_head* package = rti_child(&sim_rti_top, i);
+      record(rti_parent(as_block(package)), 0);
       tree(package, 1, nullptr);
     }
   }
 
   void top() {
     Context top = top_context();
-    record(parent_context(top).block->parent, 0);
+    record(rti_parent(parent_context(top).block), 0);
     unit(top, 1);
   }
 
@@ -223,7 +223,7 @@ class Dumper {
   void children(const sim_rtin_block* block, int level,
                 const Context* storage) {
     for (uint32_t i = 0; i < block->nbr_child; ++i)
-      tree(block->children[i], level, storage);
+      tree(rti_child(block, i), level, storage);
   }
 
   // The statement, the unit it instantiates, then the bound architecture
@@ -233,8 +233,9 @@ class Dumper {
     record(&statement.common, level);
     Context child;
     bool bound = storage && instance_context(*storage, &statement, &child);
-    if (!bound || statement.instance != &parent_context(child).block->common)
-      tree(statement.instance, level + 1, nullptr);
+    const sim_rti_head* named = instantiated_unit(&statement);
+    if (!bound || named != &parent_context(child).block->common)
+      tree(named, level + 1, nullptr);
     if (bound) unit(child, level + 1);
   }
 
