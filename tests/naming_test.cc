@@ -53,17 +53,21 @@ TEST(IeeeType, IsTheTypeOfTheDesignsSignals) {
   constexpr sim_rtin_type_enum lookalike = {
       .common = {.kind = SIM_RTIK_TYPE_E8}, .name = "std_ulogic", .nbr = 9};
   EXPECT_FALSE(sim::is_std_ulogic(&lookalike.common));
+  // A declaration without a type has none of the package's.
+  EXPECT_FALSE(sim::is_std_ulogic(nullptr));
 }
 
 // Where the package holding a type "std_ulogic" and its subtype sits. Each
-// case registers it in the second slot of a top of its own, behind a
-// package "standard" of "std", without elaborating the design.
+// case registers it in a top of its own beside a package "standard" of
+// "std", without elaborating the design.
 struct Placement {
   const char* name;
   uint8_t parent_kind;  // of the record above the package
   const char* parent;
   const char* package;
   bool recognised;
+  bool first = false;      // in the first slot, before "standard"
+  bool holds_type = true;  // holds the type, not only its subtype
 };
 
 void PrintTo(const Placement& p, std::ostream* os) {
@@ -76,6 +80,10 @@ const Placement placements[] = {
     {"OtherOfIeee", SIM_RTIK_LIBRARY, "ieee", "other", false},
     {"StdLogic1164UnderAPackageIeee", SIM_RTIK_PACKAGE, "ieee",
      "std_logic_1164", false},
+    {"StdLogic1164OfIeeeFirst", SIM_RTIK_LIBRARY, "ieee", "std_logic_1164",
+     true, true},
+    {"StdLogic1164WithoutTheType", SIM_RTIK_LIBRARY, "ieee", "std_logic_1164",
+     false, false, false},
 };
 
 // The records of the test's own top; the placed package and its parent are
@@ -97,6 +105,7 @@ constexpr sim_rtin_subtype_scalar std_logic = {
     .basetype = &std_ulogic.common};
 constexpr const sim_rti_head* logic_types[] = {&std_ulogic.common,
                                                &std_logic.common, nullptr};
+constexpr const sim_rti_head* logic_subtype[] = {&std_logic.common, nullptr};
 sim_rtin_library package_parent;
 sim_rtin_block_filename package;
 
@@ -108,11 +117,12 @@ TEST_P(IeeeTypePlacement, IsRecognisedOnlyInStdLogic1164OfIeee) {
   package = {.block = {.common = {.kind = SIM_RTIK_PACKAGE},
                        .name = p.package,
                        .parent = &package_parent.common,
-                       .nbr_child = 2,
-                       .children = logic_types}};
+                       .nbr_child = p.holds_type ? 2u : 1u,
+                       .children = p.holds_type ? logic_types : logic_subtype}};
   __sim_rti_add_top(2, package_slots, &no_design.block.common, nullptr);
-  __sim_rti_add_package(&standard.block.common);
+  if (!p.first) __sim_rti_add_package(&standard.block.common);
   __sim_rti_add_package(&package.block.common);
+  if (p.first) __sim_rti_add_package(&standard.block.common);
   EXPECT_EQ(sim::is_std_ulogic(&std_ulogic.common), p.recognised);
   EXPECT_EQ(sim::is_std_ulogic(&std_logic.common), p.recognised);
 }
