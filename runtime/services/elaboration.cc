@@ -94,7 +94,7 @@ void __sim_init_top_generics(void) {
       error("cannot override generic '%s': overrides are not supported",
             Escaped(generic, length).c_str());
     else
-      error("the top entity %s has no generic '%s'", entity->name,
+      error("the top entity %s has no generic '%s'", rti_name(entity),
             Escaped(generic, length).c_str());
     exit_after_error();
   }
