@@ -1,8 +1,10 @@
 // No output is lost behind a success: standard output that fails or is
 // closed, waveform files under two names, on a FIFO, through a dangling
-// link, or beside a writer that fails, and runtime faults under
-// --expect-failure. Each case is a shell command run in a scratch folder,
-// with the exit status, the standard streams and the files it must leave.
+// link, or beside a writer that fails, runtime faults under
+// --expect-failure, and records that break the walks; no message is split
+// by a value it shows. Each case is a shell command run in a scratch
+// folder, with the exit status, the standard streams and the files it must
+// leave.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits.h>
@@ -58,6 +60,26 @@ const std::string closed = "Bad file descriptor";
 const std::string no_top =
     "elaborated\n"
     "standin_flags_consistent:error: internal error: no top registered\n";
+
+// A run of the stand-in PROGRAM that ends with the internal error MESSAGE
+// once READERS walk its records, after printing BEFORE; no run leaves
+// the FILES that READERS name.
+Case broken_walk(const char* name, const std::string& program,
+                 const std::string& readers, const std::string& message,
+                 const std::vector<const char*>& files = {},
+                 const std::string& before = "") {
+  Case c = {name, "$S/" + program + " " + readers, 1,
+            before + program + ":error: internal error: " + message + "\n", ""};
+  for (const char* file : files) c.files.push_back({file, FileState::absent});
+  return c;
+}
+
+// The architecture of standin_reports has no entity, and its instance
+// record does not name it; standin_top_generics has an entity without its
+// library, and the same unnamed instance record.
+const std::string no_entity = "record a of kind 5 has no parent";
+const std::string no_library = "record top of kind 4 has no parent";
+const std::string unnamed_record = "an instance record names no architecture";
 
 // The last time line of a VCD text, and whether it ends its last line.
 std::string last_time_line(const std::string& text) {
@@ -304,7 +326,83 @@ const Case cases[] = {
      no_top,
      "",
      {{"x.fst", FileState::absent}}},
+    {"NoTopSignalTrace", "$S/standin_flags_consistent --trace-signals", 1,
+     no_top, ""},
+    {"NoTopGzipVcd",
+     "$S/standin_flags_consistent --vcdgz=x.vcd.gz",
+     1,
+     no_top,
+     "",
+     {{"x.vcd.gz", FileState::absent}}},
+    // Without processes, the process trace walks no record.
+    {"NoTopProcessTrace", "$S/standin_flags_consistent --trace-processes", 0,
+     "elaborated\n", ""},
+
+    // Records that break the walk end the run at the first reader that
+    // follows them; a waveform file begun for the run is removed.
+    broken_walk("NoEntityTree", "standin_reports", "--disp-tree", no_entity),
+    broken_walk("NoEntityRtiDump", "standin_reports", "--dump-rti", no_entity),
+    broken_walk("NoEntitySignalTrace", "standin_reports", "--trace-signals",
+                unnamed_record),
+    broken_walk("NoEntityProcessTrace", "standin_reports", "--trace-processes",
+                unnamed_record),
+    broken_walk("NoEntityVcd", "standin_reports", "--vcd=x.vcd", no_entity,
+                {"x.vcd"}),
+    broken_walk("NoEntityFst", "standin_reports", "--fst=x.fst", no_entity,
+                {"x.fst"}),
+    broken_walk("NoEntityGzipVcd", "standin_reports", "--vcdgz=x.vcd.gz",
+                no_entity, {"x.vcd.gz"}),
+    broken_walk("NoEntityVcdToStandardOutput", "standin_reports", "--vcd=-",
+                no_entity),
+    broken_walk("NoEntityTreeBeforeTheFiles", "standin_reports",
+                "--vcd=x.vcd --fst=x.fst --disp-tree", no_entity,
+                {"x.vcd", "x.fst"}),
+    broken_walk("NoLibraryRtiDump", "standin_top_generics", "--dump-rti",
+                no_library, {}, "elaborated\n"),
+    broken_walk("NoLibrarySignalTrace", "standin_top_generics",
+                "--trace-signals --vcd=x.vcd", unnamed_record, {"x.vcd"},
+                "elaborated\n"),
+
+    // A value echoed in a message stays on its one line, escaped.
+    {"NewlineInAValue", "$P '--stop-time=1\nflipflop_tb:info: forged'", 1,
+     "flipflop_tb:error: bad value '1\\nflipflop_tb:info: forged' for option "
+     "--stop-time\n",
+     ""},
+    {"EscapeInAnOption", "$P '--x\x1b[2J\\'", 1,
+     "flipflop_tb:error: unknown option '--x\\x1b[2J\\\\', see --help\n", ""},
+    {"NewlineInAGenericForm", "$P '-g\n'", 1,
+     "flipflop_tb:error: option -g\\n needs the form -gNAME=VALUE\n", ""},
+    {"NewlineInAGenericName", "$P '-gx\ny=1'", 1,
+     "flipflop_tb:error: the top entity flipflop_tb has no generic "
+     "'x\\ny'\nflipflop_tb:error: error during elaboration\n",
+     ""},
+    {"NewlineInAFileNotOpened", "$P '--vcd=no/such\n\xc3\xa9'", 1,
+     "flipflop_tb:error: cannot open no/such\\n\\xc3\\xa9: No such file or "
+     "directory\n",
+     ""},
+    {"NewlineInAFileNotWritten", "ln -s /dev/full 'f\nl'; $P '--vcd=f\nl'", 1,
+     "flipflop_tb:error: cannot write f\\nl: No space left on device\n", ""},
+    {"NewlineInAFileNamedTwice",
+     "$P '--vcd=s\n' '--vcdgz=./s\n'",
+     1,
+     "flipflop_tb:error: options --vcd and --vcdgz name the same file "
+     "s\\n\n",
+     "",
+     {{"s\n", FileState::absent}}},
+    {"EscapeInAFifoForFst", "mkfifo 'p\x1b'; timeout 10 $P '--fst=p\x1b'", 1,
+     "flipflop_tb:error: cannot write FST to p\\x1b: its header is "
+     "rewritten at the end\n",
+     ""},
+    {"NewlineInTheProgramName", "ln -s \"$P\" 'p\nq'; './p\nq' --x", 1,
+     "p\\nq:error: unknown option '--x', see --help\n", ""},
 };
+
+// "#END", the time line a waveform ends with. (Appended rather than
+// concatenated: g++ 12 warns falsely on "#" + std::to_string(...).)
+std::string time_line(uint64_t end) {
+  std::string line = "#";
+  return line += std::to_string(end);
+}
 
 void expect_state(const ScratchFolder& folder, const FileState& f) {
   std::string path = folder.file(f.name);
@@ -319,12 +417,10 @@ void expect_state(const ScratchFolder& folder, const FileState& f) {
       break;
     case FileState::vcd_to:
       EXPECT_EQ(read_file(path).rfind("$date", 0), 0u) << f.name;
-      EXPECT_EQ(last_time_line(read_file(path)), "#" + std::to_string(f.end))
-          << f.name;
+      EXPECT_EQ(last_time_line(read_file(path)), time_line(f.end)) << f.name;
       break;
     case FileState::gzip_vcd_to:
-      EXPECT_EQ(last_time_line(gunzip_file(path)), "#" + std::to_string(f.end))
-          << f.name;
+      EXPECT_EQ(last_time_line(gunzip_file(path)), time_line(f.end)) << f.name;
       break;
     case FileState::fst_to: {
       FstSummary summary = read_fst_summary(path);

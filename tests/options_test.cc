@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         "--disp-tree=", "--vcd", "--vcd=", "--vcdgz=", "--ieee-asserts=maybe",
         "--ieee-asserts", "--has-feature", "--has-feature=",
         "--list-features=x", "--dump-rti=1", "--trace-signals=1", "--stats=yes",
-        "-g", "-gfoo", "-g=1", "--wave=x.wave", "--vpi=x.so", "--sdf=x.sdf"));
+        "-g", "-gfoo", "-g=1", "--wave=x.wave", "--vpi=x.so", "--sdf=x.sdf",
+        // Values that would split the line or act on a terminal.
+        "--stop-time=1\nPROG:info: forged", "--bogus\x1b[2J\r",
+        "--disp-tree=\n"));
 
 // Decoding stops at the first bad option, before any waveform file is
 // opened.

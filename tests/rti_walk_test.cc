@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "elaborated_design.h"
+#include "hierarchy.h"
 #include "processes.h"
 #include "signals.h"
 #include "sim_ieee.h"
@@ -212,6 +215,37 @@ TEST(RtiWalk, InstanceHasNoContextBeforeItsElaboration) {
   ASSERT_NE(link->instance, nullptr);
   EXPECT_EQ(*static_cast<const sim_rtin_block* const*>(link->instance),
             &work__flipflop__ARCH__rtl__RTI.block);
+}
+
+// An architecture that opens with a process: the walk reaches every child,
+// the first one included.
+constexpr sim_rtin_block first_process = {
+    .common = {.kind = SIM_RTIK_PROCESS, .depth = 2}, .name = "p"};
+constexpr const sim_rti_head* process_first[] = {&first_process.common,
+                                                 nullptr};
+constexpr sim_rtin_block_filename bare_entity = {
+    .block = {.common = {.kind = SIM_RTIK_ENTITY, .depth = 1}, .name = "e"}};
+constexpr sim_rtin_block_filename process_architecture = {
+    .block = {.common = {.kind = SIM_RTIK_ARCHITECTURE, .depth = 1},
+              .name = "a",
+              .parent = &bare_entity.block.common,
+              .nbr_child = 1,
+              .children = process_first}};
+
+class ProcessNames final : public sim::HierarchyVisitor {
+ public:
+  void process(sim::Context, const sim_rtin_block* p, int) override {
+    names.push_back(p->name);
+  }
+  std::vector<std::string> names;
+};
+
+TEST(RtiWalk, ReachesTheFirstChildOfAnArchitecture) {
+  static sim_instance_head record = {&process_architecture.block, nullptr};
+  __sim_rti_add_top(0, nullptr, &process_architecture.block.common, &record);
+  ProcessNames visitor;
+  sim::walk_hierarchy(visitor);
+  EXPECT_EQ(visitor.names, std::vector<std::string>{"p"});
 }
 
 }  // namespace

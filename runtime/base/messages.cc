@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "text.h"
+
 namespace sim {
 
 namespace {
@@ -39,7 +41,7 @@ void claim_standard_streams() {
 void set_program_name(const char* argv0) {
   if (!argv0 || !*argv0) return;
   const char* slash = std::strrchr(argv0, '/');
-  name = slash ? slash + 1 : argv0;
+  name = Escaped(slash ? slash + 1 : argv0).release();
 }
 
 const char* program_name() { return name; }

@@ -1,6 +1,9 @@
 // A growable NUL-terminated text, for names built at run time.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "vec.h"
 
 namespace sim {
@@ -31,6 +34,22 @@ class Text {
 
  private:
   Vec<char> chars_;
+};
+
+// A value from outside the program (an argument, a file name) as a message
+// shows it, on one line and without a byte that a terminal acts on:
+// printable ASCII as it is, but a backslash doubled; a newline, tab and
+// carriage return as \n \t \r; every other byte, those of UTF-8 beyond
+// ASCII included, as \xNN. At most LENGTH bytes of VALUE are read.
+class Escaped {
+ public:
+  explicit Escaped(const char* value, size_t length = SIZE_MAX);
+  const char* c_str() const { return text_.c_str(); }
+  // Hands the text over, as Text::release.
+  const char* release() { return text_.release(); }
+
+ private:
+  Text text_;
 };
 
 }  // namespace sim

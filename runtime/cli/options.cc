@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "messages.h"
+#include "text.h"
 #include "time_units.h"
 
 namespace sim {
@@ -233,7 +234,7 @@ bool decode_generic(const char* arg) {
   const char* generic = arg + 2;
   const char* equal = std::strchr(generic, '=');
   if (!equal || equal == generic) {
-    error("option %s needs the form -gNAME=VALUE", arg);
+    error("option %s needs the form -gNAME=VALUE", Escaped(arg).c_str());
     return false;
   }
   options.generics.push(generic);
@@ -246,7 +247,7 @@ bool decode_one(const char* arg) {
   size_t name_length = equal ? size_t(equal - arg) : std::strlen(arg);
   const Option* o = find_option(arg, name_length);
   if (!o) {
-    error("unknown option '%s', see --help", arg);
+    error("unknown option '%s', see --help", Escaped(arg).c_str());
     return false;
   }
   if (o->unsupported) {
@@ -263,7 +264,7 @@ bool decode_one(const char* arg) {
   }
   const char* value = equal ? equal + 1 : o->implied;
   if (!o->handle(value)) {
-    error("bad value '%s' for option %s", value, o->name);
+    error("bad value '%s' for option %s", Escaped(value).c_str(), o->name);
     return false;
   }
   return true;

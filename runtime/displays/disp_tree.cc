@@ -26,11 +26,11 @@ class TreePrinter final : public HierarchyVisitor {
  public:
   void enter_instance(Context c, const sim_rtin_instance* statement,
                       int level) override {
-    const char* entity = parent_context(c).block->name;
-    const char* architecture = c.block->name;
+    const char* entity = rti_name(parent_context(c).block);
+    const char* architecture = rti_name(c.block);
     if (statement)
       print_line("%*sinstance %s: %s(%s)", level * indent_width, "",
-                 statement->name, entity, architecture);
+                 rti_name(statement), entity, architecture);
     else
       print_line("%s(%s)", entity, architecture);
   }
@@ -38,29 +38,30 @@ class TreePrinter final : public HierarchyVisitor {
   void declaration(Context, const sim_rtin_object* decl, int level) override {
     if (!shown(DispTree::port)) return;
     int indent = (level + 1) * indent_width;
+    const char* name = rti_name(decl);
     if (decl->common.kind == SIM_RTIK_SIGNAL) {
-      print_line("%*ssignal %s", indent, "", decl->name);
+      print_line("%*ssignal %s", indent, "", name);
       return;
     }
     unsigned mode = decl->common.mode & sim_rti_signal_mode_mask;
     if (mode != sim_rti_signal_mode_none && mode < std::size(direction_names))
-      print_line("%*sport %s: %s", indent, "", decl->name,
-                 direction_names[mode]);
+      print_line("%*sport %s: %s", indent, "", name, direction_names[mode]);
     else
-      print_line("%*sport %s: mode %u", indent, "", decl->name, mode);
+      print_line("%*sport %s: mode %u", indent, "", name, mode);
   }
 
   void process(Context, const sim_rtin_block* process, int level) override {
     if (shown(DispTree::proc))
       print_line("%*sprocess %s", (level + 1) * indent_width, "",
-                 process->name);
+                 rti_name(process));
   }
 };
 
 void print_packages() {
   for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
-    const sim_rtin_block* package = as_block(sim_rti_top.children[i]);
-    print_line("package %s.%s", rti_name(package->parent), package->name);
+    const sim_rtin_block* package = as_block(rti_child(&sim_rti_top, i));
+    print_line("package %s.%s", rti_name(rti_parent(package)),
+               rti_name(package));
   }
 }
 

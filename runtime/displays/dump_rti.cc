@@ -77,7 +77,7 @@ void block_fields(Text& line, const sim_rti_head* rti) {
 void unit_fields(Text& line, const sim_rti_head* rti) {
   block_fields(line, rti);
   line << " filename=";
-  quoted(line, as<sim_rtin_block_filename>(rti).filename);
+  quoted(line, rti_filename(&as<sim_rtin_block_filename>(rti)));
 }
 
 void object_fields(Text& line, const sim_rti_head* rti) {
@@ -101,7 +101,7 @@ void enum_fields(Text& line, const sim_rti_head* rti) {
   line.format(" literals=%u:", type.nbr);
   for (uint32_t i = 0; i < type.nbr; ++i) {
     line << " ";
-    line << type.names[i];
+    line << rti_literal(&type, i);
   }
 }
 
@@ -184,15 +184,15 @@ class Dumper {
  public:
   void packages() {
     for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
-      const sim_rti_head* package = sim_rti_top.children[i];
-      record(as_block(package)->parent, 0);
+      const sim_rti_head* package = rti_child(&sim_rti_top, i);
+      record(rti_parent(as_block(package)), 0);
       tree(package, 1, nullptr);
     }
   }
 
   void top() {
     Context top = top_context();
-    record(parent_context(top).block->parent, 0);
+    record(rti_parent(parent_context(top).block), 0);
     unit(top, 1);
   }
 
@@ -224,7 +224,7 @@ class Dumper {
   void children(const sim_rtin_block* block, int level,
                 const Context* storage) {
     for (uint32_t i = 0; i < block->nbr_child; ++i)
-      tree(block->children[i], level, storage);
+      tree(rti_child(block, i), level, storage);
   }
 
   // The statement, the unit it instantiates, then the bound architecture
@@ -234,8 +234,9 @@ class Dumper {
     record(&statement.common, level);
     Context child;
     bool bound = storage && instance_context(*storage, &statement, &child);
-    if (!bound || statement.instance != &parent_context(child).block->common)
-      tree(statement.instance, level + 1, nullptr);
+    const sim_rti_head* named = instantiated_unit(&statement);
+    if (!bound || named != &parent_context(child).block->common)
+      tree(named, level + 1, nullptr);
     if (bound) unit(child, level + 1);
   }
 

@@ -57,7 +57,7 @@ class SignalNamer final : public HierarchyVisitor {
         traced_signals[signal_of(declared_signal(c, decl))->index];
     if (t.path) return;
     Text path;
-    path << instance_.c_str() << "." << decl->name;
+    path << instance_.c_str() << "." << rti_name(decl);
     t = {path.release(), enum_type(decl->type)};
   }
 

@@ -1,5 +1,6 @@
 #include "hierarchy.h"
 
+#include "exit_path.h"
 #include "sim_signal.h"
 
 namespace sim {
@@ -13,7 +14,7 @@ bool is_signal_declaration(uint8_t kind) {
 void visit_declarations(HierarchyVisitor& v, Context c,
                         const sim_rtin_block* block, int level) {
   for (uint32_t i = 0; i < block->nbr_child; ++i) {
-    const sim_rti_head* child = block->children[i];
+    const sim_rti_head* child = rti_child(block, i);
     if (is_signal_declaration(child->kind))
       v.declaration(c, reinterpret_cast<const sim_rtin_object*>(child), level);
   }
@@ -25,7 +26,7 @@ void visit_instance(HierarchyVisitor& v, Context c,
   visit_declarations(v, c, parent_context(c).block, level);
   visit_declarations(v, c, c.block, level);
   for (uint32_t i = 0; i < c.block->nbr_child; ++i) {
-    const sim_rti_head* child = c.block->children[i];
+    const sim_rti_head* child = rti_child(c.block, i);
     if (child->kind == SIM_RTIK_PROCESS) {
       v.process(c, as_block(child), level);
     } else if (child->kind == SIM_RTIK_INSTANCE) {
@@ -45,8 +46,10 @@ void walk_hierarchy(HierarchyVisitor& v) {
 }
 
 sim_signal* declared_signal(Context c, const sim_rtin_object* decl) {
-  return *static_cast<sim_signal* const*>(
+  sim_signal* signal = *static_cast<sim_signal* const*>(
       object_address(c, decl->common.depth, decl->loc));
+  if (!signal) internal_error("signal %s has no handle", rti_name(decl));
+  return signal;
 }
 
 }  // namespace sim

@@ -27,7 +27,8 @@ class HierarchyVisitor {
 
 void walk_hierarchy(HierarchyVisitor& visitor);
 
-// The signal handle of a declaration seen from CONTEXT.
+// The signal handle of a declaration seen from CONTEXT; an internal error
+// while the signal is not elaborated.
 sim_signal* declared_signal(Context context, const sim_rtin_object* decl);
 
 }  // namespace sim

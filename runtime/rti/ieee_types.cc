@@ -10,17 +10,17 @@ namespace sim {
 namespace {
 
 bool named(const sim_rti_head* rti, uint8_t kind, const char* name) {
-  return rti && rti->kind == kind && std::strcmp(rti_name(rti), name) == 0;
+  return rti->kind == kind && std::strcmp(rti_name(rti), name) == 0;
 }
 
 const sim_rti_head* find_std_ulogic() {
   for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
-    const sim_rtin_block* pkg = as_block(sim_rti_top.children[i]);
+    const sim_rtin_block* pkg = as_block(rti_child(&sim_rti_top, i));
     if (!named(&pkg->common, SIM_RTIK_PACKAGE, "std_logic_1164") ||
-        !named(pkg->parent, SIM_RTIK_LIBRARY, "ieee"))
+        !named(rti_parent(pkg), SIM_RTIK_LIBRARY, "ieee"))
       continue;
     for (uint32_t t = 0; t < pkg->nbr_child; ++t)
-      if (named(pkg->children[t], SIM_RTIK_TYPE_E8, "std_ulogic"))
+      if (named(rti_child(pkg, t), SIM_RTIK_TYPE_E8, "std_ulogic"))
         return pkg->children[t];
   }
   return nullptr;
@@ -29,7 +29,7 @@ const sim_rti_head* find_std_ulogic() {
 }  // namespace
 
 const char* literal_name(const sim_rtin_type_enum& type, uint8_t position) {
-  return position < type.nbr ? type.names[position] : nullptr;
+  return position < type.nbr ? rti_literal(&type, position) : nullptr;
 }
 
 bool is_std_ulogic(const sim_rti_head* type) {

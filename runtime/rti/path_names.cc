@@ -7,13 +7,13 @@ void append_instance_path(Text& path, const void* record) {
   const sim_rtin_instance* statement;
   if (enclosing_instance(record, &parent, &statement)) {
     append_instance_path(path, parent.base);
-    path << "." << statement->name << "@";
+    path << "." << rti_name(statement) << "@";
   } else {
     path << ".";
   }
   Context architecture = record_context(record);
-  path << parent_context(architecture).block->name << "("
-       << architecture.block->name << ")";
+  path << rti_name(parent_context(architecture).block) << "("
+       << rti_name(architecture.block) << ")";
 }
 
 const char* process_path(const void* area, const sim_rti_head* rti) {
@@ -21,7 +21,7 @@ const char* process_path(const void* area, const sim_rti_head* rti) {
   while (c.block->common.kind != SIM_RTIK_ARCHITECTURE) c = parent_context(c);
   Text path;
   append_instance_path(path, c.base);
-  path << "." << as_block(rti)->name;
+  path << "." << rti_name(rti);
   return path.release();
 }
 

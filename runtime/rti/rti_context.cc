@@ -8,6 +8,7 @@ namespace sim {
 
 Context top_context() {
   if (!sim_rti_top.parent) internal_error("no top registered");
+  if (!sim_rti_top_instance) internal_error("no top instance record");
   return {sim_rti_top_instance, as_block(sim_rti_top.parent)};
 }
 
@@ -16,12 +17,12 @@ Context parent_context(Context c) {
     case SIM_RTIK_PROCESS:
     case SIM_RTIK_BLOCK:
       return {static_cast<const char*>(c.base) - c.block->loc,
-              as_block(c.block->parent)};
+              as_block(rti_parent(c.block))};
     case SIM_RTIK_ARCHITECTURE:
       if (c.block->loc != 0)
         internal_error("architecture %s has loc %llu", c.block->name,
                        static_cast<unsigned long long>(c.block->loc));
-      return {c.base, as_block(c.block->parent)};
+      return {c.base, as_block(rti_parent(c.block))};
     default:
       internal_error("no parent context for record %s of kind %u",
                      c.block->name, c.block->common.kind);
@@ -47,7 +48,10 @@ bool instance_context(Context parent, const sim_rtin_instance* statement,
 }
 
 Context record_context(const void* record) {
-  return {record, static_cast<const sim_instance_head*>(record)->rti};
+  const sim_rtin_block* architecture =
+      static_cast<const sim_instance_head*>(record)->rti;
+  if (!architecture) internal_error("an instance record names no architecture");
+  return {record, architecture};
 }
 
 bool enclosing_instance(const void* record, Context* parent,
@@ -55,9 +59,10 @@ bool enclosing_instance(const void* record, Context* parent,
   const sim_link_pair* link =
       static_cast<const sim_instance_head*>(record)->parent;
   if (!link) return false;
+  if (!link->statement) internal_error("an instance link names no statement");
   *statement = link->statement;
   *parent = {reinterpret_cast<const char*>(link) - link->statement->loc,
-             as_block(link->statement->parent)};
+             as_block(rti_parent(link->statement))};
   return true;
 }
 

@@ -3,9 +3,9 @@
 // the design through them.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
+#include "rti_fields.h"
 #include "sim_rti.h"
 
 namespace sim {
@@ -15,7 +15,8 @@ struct Context {
   const sim_rtin_block* block;
 };
 
-// The top instance record and the top architecture.
+// The top instance record and the top architecture; an internal error
+// while either is missing.
 Context top_context();
 
 // Within one instance record: a process's architecture, an architecture's
@@ -29,22 +30,13 @@ const void* object_address(Context context, uint8_t depth, uint64_t loc);
 bool instance_context(Context parent, const sim_rtin_instance* statement,
                       Context* child);
 
-// The instance record's own context: the base with its bound architecture.
+// The instance record's own context: the base with its bound architecture,
+// which the record's first word names.
 Context record_context(const void* instance_record);
 
 // The instance that holds the instance record INSTANCE, false at the top;
 // STATEMENT is the instantiation statement.
 bool enclosing_instance(const void* instance_record, Context* parent,
                         const sim_rtin_instance** statement);
-
-// The name of a named record: every shape that has one holds it where a
-// block does. A block-shaped record seen as the block it is.
-inline const char* rti_name(const sim_rti_head* rti) {
-  return *reinterpret_cast<const char* const*>(
-      reinterpret_cast<const char*>(rti) + offsetof(sim_rtin_block, name));
-}
-inline const sim_rtin_block* as_block(const sim_rti_head* rti) {
-  return reinterpret_cast<const sim_rtin_block*>(rti);
-}
 
 }  // namespace sim

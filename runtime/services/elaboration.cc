@@ -12,6 +12,7 @@
 #include "sim_design.h"
 #include "sim_rti_top.h"
 #include "sim_runtime.h"
+#include "text.h"
 #include "vec.h"
 
 namespace sim {
@@ -25,7 +26,7 @@ const sim_rti_head** top_packages = nullptr;
 bool declares_generic(const sim_rtin_block* block, const char* name,
                       size_t length) {
   for (uint32_t i = 0; i < block->nbr_child; ++i) {
-    const sim_rti_head* child = block->children[i];
+    const sim_rti_head* child = rti_child(block, i);
     const char* child_name = rti_name(child);
     if (child->kind == SIM_RTIK_GENERIC &&
         strncasecmp(child_name, name, length) == 0 && !child_name[length])
@@ -90,11 +91,11 @@ void __sim_init_top_generics(void) {
     size_t length = std::strcspn(generic, "=");
     if (declares_generic(entity, generic, length) ||
         declares_generic(top.block, generic, length))
-      error("cannot override generic '%.*s': overrides are not supported",
-            int(length), generic);
+      error("cannot override generic '%s': overrides are not supported",
+            Escaped(generic, length).c_str());
     else
-      error("the top entity %s has no generic '%.*s'", entity->name,
-            int(length), generic);
+      error("the top entity %s has no generic '%s'", rti_name(entity),
+            Escaped(generic, length).c_str());
     exit_after_error();
   }
 }

@@ -8,6 +8,7 @@
 #include "exit_path.h"
 #include "local_date.h"
 #include "messages.h"
+#include "text.h"
 #include "wave_layout.h"
 
 namespace sim {
@@ -170,7 +171,7 @@ void FstWriter::open(const char* path) {
     file_.discard();
     refusal = "it is standard output, which carries the messages";
   }
-  error("cannot write FST to %s: %s", path, refusal);
+  error("cannot write FST to %s: %s", Escaped(path).c_str(), refusal);
   exit_after_error();
 }
 

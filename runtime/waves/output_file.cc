@@ -102,7 +102,7 @@ bool OutputFile::open(const char* path, bool gzip, Target target) {
   if (fd_ < 0 && regular_only && errno == ENXIO) return false;  // a FIFO
   struct stat file;
   if (fd_ < 0 || fstat(fd_, &file) != 0) {
-    error("cannot open %s: %s", path, std::strerror(errno));
+    error("cannot open %s: %s", Escaped(path).c_str(), std::strerror(errno));
     drop();
     exit_after_error();
   }
@@ -196,7 +196,7 @@ void OutputFile::drop() {
 }
 
 void OutputFile::fail(const char* doing, const char* reason) {
-  error("cannot %s %s: %s", doing, path_, reason);
+  error("cannot %s %s: %s", doing, Escaped(path_).c_str(), reason);
   drop();
   exit_after_error();
 }

@@ -14,12 +14,12 @@ class LayoutBuilder final : public HierarchyVisitor {
 
   void enter_instance(Context c, const sim_rtin_instance* statement,
                       int) override {
-    const char* entity = parent_context(c).block->name;
+    const char* entity = rti_name(parent_context(c).block);
     layout_.entries.push({.kind = WaveEntry::scope,
                           .direction = 0,
                           .alias = false,
                           .code = 0,
-                          .name = statement ? statement->name : entity,
+                          .name = statement ? rti_name(statement) : entity,
                           .entity = entity});
   }
 
@@ -41,7 +41,7 @@ class LayoutBuilder final : public HierarchyVisitor {
          .direction = uint8_t(decl->common.mode & sim_rti_signal_mode_mask),
          .alias = alias,
          .code = code,
-         .name = decl->name,
+         .name = rti_name(decl),
          .type = decl->type});
   }
 

@@ -11,6 +11,7 @@
 #include "observers.h"
 #include "options.h"
 #include "signals.h"
+#include "text.h"
 #include "vcd_writer.h"
 
 namespace sim {
@@ -80,7 +81,7 @@ void check_apart(const Output& o) {
     if (&earlier == &o) return;
     if (!earlier.writer->file().same_file(o.writer->file())) continue;
     error("options %s and %s name the same file %s", earlier.option, o.option,
-          earlier.writer->file().path());
+          Escaped(earlier.writer->file().path()).c_str());
     exit_after_error();
   }
 }
