@@ -29,7 +29,7 @@ TEST(OutputFile, KeepsPiecesOfEverySizeInOrder) {
   for (bool gzip : {false, true}) {
     std::string path = folder.file(gzip ? "out.gz" : "out");
     OutputFile& file = files[gzip];
-    ASSERT_TRUE(file.open(path.c_str(), gzip, OutputFile::Target::any));
+    file.open(path.c_str(), gzip, OutputFile::Target::any);
     write_pieces(file);
     EXPECT_EQ(file.position(), 2 * small.size() + large.size() + tail.size());
     file.close();
@@ -43,7 +43,7 @@ TEST(OutputFile, KeepsASingleByte) {
   ScratchFolder folder;
   std::string path = folder.file("out");
   static OutputFile file;
-  ASSERT_TRUE(file.open(path.c_str(), false, OutputFile::Target::any));
+  file.open(path.c_str(), false, OutputFile::Target::any);
   file.write("x", 1);
   file.close();
   EXPECT_EQ(read_file(path), "x");
@@ -53,7 +53,7 @@ TEST(OutputFile, RewritesWhatWasWrittenInPlace) {
   ScratchFolder folder;
   std::string path = folder.file("out");
   static OutputFile file;
-  ASSERT_TRUE(file.open(path.c_str(), false, OutputFile::Target::regular_file));
+  file.open(path.c_str(), false, OutputFile::Target::regular_file);
   write_pieces(file);
   file.write_at(small.size() - 2, "ab", 2);
   file.close();
