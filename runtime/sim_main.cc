@@ -11,6 +11,7 @@
 #include "run_end.h"
 #include "sim_design.h"
 #include "time_units.h"
+#include "write_signals.h"
 
 namespace sim {
 
@@ -48,6 +49,7 @@ int simulate() {
 using namespace sim;
 
 int sim_main(int argc, char** argv) {
+  ignore_write_signals();
   claim_standard_streams();
   set_program_name(argc > 0 ? argv[0] : nullptr);
   if (!set_resolution(design_flag(5))) {

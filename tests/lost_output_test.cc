@@ -1,6 +1,7 @@
-// No output is lost behind a success: standard output that fails or is
-// closed, waveform files under two names, on a FIFO, through a dangling
-// link, or beside a writer that fails, runtime faults under
+// No output is lost behind a success: standard output that fails, is
+// closed or whose reader leaves, waveform files under two names, on a FIFO,
+// through a dangling link, as the file of standard output, at a file-size
+// limit or beside a writer that fails, runtime faults under
 // --expect-failure, and records that break the walks; no message is split
 // by a value it shows. Each case is a shell command run in a scratch
 // folder, with the exit status, the standard streams and the files it must
@@ -18,6 +19,7 @@
 #include "fst_reading.h"
 #include "run_program.h"
 #include "scratch_folder.h"
+#include "vcd_reading.h"
 
 namespace {
 
@@ -28,8 +30,8 @@ struct FileState {
   enum Kind {
     absent,         // no file, nor a link
     holding,        // exactly TEXT
-    vcd_to,         // a whole VCD whose last time is END
-    gzip_vcd_to,    // the same, gzip-compressed
+    vcd_to,         // TEXT, then a whole VCD whose last time is END
+    gzip_vcd_to,    // a whole gzip stream of a VCD whose last time is END
     fst_to,         // an FST of the design whose header ends at END
     dangling_link,  // still a symbolic link to a file that does not exist
   };
@@ -56,6 +58,18 @@ std::string lost(const std::string& program, const std::string& reason) {
 }
 const std::string full = "No space left on device";
 const std::string closed = "Bad file descriptor";
+const std::string broken = "Broken pipe";
+
+const std::string stopped =
+    "flipflop_tb:info: simulation stopped by --stop-time @150ns\n";
+
+// COMMAND with its standard output into a pipe whose reader has closed its
+// end before COMMAND starts: the reader closes it, then lets COMMAND start
+// through a FIFO. Exits with the status of COMMAND.
+std::string into_closed_pipe(const std::string& command) {
+  return "mkfifo go; { read line <go; " + command +
+         "; echo $? >status; } | { exec 0<&-; echo >go; }; exit $(cat status)";
+}
 
 const std::string no_top =
     "elaborated\n"
@@ -80,15 +94,6 @@ Case broken_walk(const char* name, const std::string& program,
 const std::string no_entity = "record a of kind 5 has no parent";
 const std::string no_library = "record top of kind 4 has no parent";
 const std::string unnamed_record = "an instance record names no architecture";
-
-// The last time line of a VCD text, and whether it ends its last line.
-std::string last_time_line(const std::string& text) {
-  if (text.empty() || text.back() != '\n') return "(cut mid-line)";
-  size_t at = text.rfind("\n#");
-  return at == std::string::npos
-             ? ""
-             : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
-}
 
 // A path one character longer than the longest a system call takes.
 const std::string too_long(PATH_MAX, 'a');
@@ -129,16 +134,75 @@ const Case cases[] = {
      lost("flipflop_tb", full)},
 
     // A closed standard output: nothing written to it is no loss, and no
-    // waveform file takes its descriptor.
+    // waveform file takes its descriptor, nor is taken for it.
     {"NothingToAClosedOutput", "$P >&-", 0, "", ""},
     {"ReportsToAClosedOutput", "$S/flipflop_tb_no_uut >&-", 1, "",
      lost("flipflop_tb_no_uut", closed)},
-    {"GzipToAClosedOutput",
-     "$P --vcd=a.vcd --vcdgz=- >&-",
+    {"VcdToAClosedOutput",
+     "$P --vcd=- --vcdgz=a.vcd.gz >&-",
      1,
      "",
      lost("flipflop_tb", closed),
-     {{"a.vcd", FileState::vcd_to, 320 * ns}}},
+     {{"a.vcd.gz", FileState::gzip_vcd_to, 320 * ns}}},
+    {"VcdToNullBesideAClosedOutput", "$P --vcd=/dev/null >&-", 0, "", ""},
+
+    // A reader that leaves: a closed pipe is a failed write like any other.
+    {"PipeClosedBeforeTheRun",
+     into_closed_pipe("$P --vcd=- --fst=x.fst --vcdgz=x.vcd.gz"),
+     1,
+     "",
+     lost("flipflop_tb", broken),
+     {{"x.fst", FileState::fst_to, 320 * ns},
+      {"x.vcd.gz", FileState::gzip_vcd_to, 320 * ns}}},
+    {"StatsIntoAClosedPipe", into_closed_pipe("$P --stats"), 1, "",
+     lost("flipflop_tb", broken)},
+    // The reader of p closes it before it opens q, and the run writes
+    // nothing before q is open.
+    {"FifoWhoseReaderLeaves",
+     "mkfifo p q; { exec 3<p; exec 3<&-; cat q >seen.vcd.gz; } & "
+     "$P --vcd=p --vcdgz=q --fst=x.fst; status=$?; wait; exit $status",
+     1,
+     "flipflop_tb:error: cannot write p: Broken pipe\n",
+     "",
+     {{"seen.vcd.gz", FileState::gzip_vcd_to, 320 * ns},
+      {"x.fst", FileState::fst_to, 320 * ns}}},
+
+    // A file-size limit: the file that reaches it fails and is removed, the
+    // others are completed. The VCD takes about 520 bytes, the gzip VCD 250,
+    // the FST 610; a FIFO has no size.
+    {"SizeLimitOnVcd",
+     "prlimit --fsize=300 $P --vcd=l.vcd --vcdgz=l.vcd.gz",
+     1,
+     "flipflop_tb:error: cannot write l.vcd: File too large\n",
+     "",
+     {{"l.vcd", FileState::absent},
+      {"l.vcd.gz", FileState::gzip_vcd_to, 320 * ns}}},
+    {"SizeLimitOnGzip",
+     "mkfifo p; cat p >seen.vcd & prlimit --fsize=100 $P --vcd=p "
+     "--vcdgz=l.vcd.gz; status=$?; wait; exit $status",
+     1,
+     "flipflop_tb:error: cannot close l.vcd.gz: File too large\n",
+     "",
+     {{"l.vcd.gz", FileState::absent},
+      {"seen.vcd", FileState::vcd_to, 320 * ns}}},
+    {"SizeLimitOnFst",
+     "prlimit --fsize=560 $P --vcd=l.vcd --vcdgz=l.vcd.gz --fst=l.fst",
+     1,
+     "flipflop_tb:error: cannot write l.fst: File too large\n",
+     "",
+     {{"l.fst", FileState::absent},
+      {"l.vcd", FileState::vcd_to, 320 * ns},
+      {"l.vcd.gz", FileState::gzip_vcd_to, 320 * ns}}},
+    {"SizeLimitOnEveryFile",
+     "ulimit -f 0; $P --vcd=l.vcd --vcdgz=l.vcd.gz --fst=l.fst",
+     1,
+     "flipflop_tb:error: cannot write l.vcd: File too large\n"
+     "flipflop_tb:error: cannot close l.vcd.gz: File too large\n"
+     "flipflop_tb:error: cannot write l.fst: File too large\n",
+     "",
+     {{"l.vcd", FileState::absent},
+      {"l.vcd.gz", FileState::absent},
+      {"l.fst", FileState::absent}}},
 
     // One file under two names is refused before any byte is written.
     {"NewFileUnderTwoNames",
@@ -166,24 +230,67 @@ const Case cases[] = {
      "",
      {{"n.fst", FileState::absent}, {"l.vcd", FileState::dangling_link}}},
 
-    // FST only into a regular file that is not standard output.
+    // The file of standard output, under any name, takes a VCD through
+    // standard output, after the messages: nothing is overwritten, an
+    // appended file keeps what it had.
+    {"VcdToDevStdout",
+     "$P --vcd=/dev/stdout --stop-time=150ns >out.vcd",
+     0,
+     "",
+     "",
+     {{"out.vcd", FileState::vcd_to, 150 * ns, stopped}}},
+    {"VcdToProcSelfFd",
+     "$P --vcd=/proc/self/fd/1 --stop-time=150ns >out.vcd",
+     0,
+     "",
+     "",
+     {{"out.vcd", FileState::vcd_to, 150 * ns, stopped}}},
+    {"VcdToDevFd",
+     "$P --vcd=/dev/fd/1 --stop-time=150ns >out.vcd",
+     0,
+     "",
+     "",
+     {{"out.vcd", FileState::vcd_to, 150 * ns, stopped}}},
+    {"VcdAppendedToTheLog",
+     "echo old >run.log; $P --vcd=run.log --stop-time=150ns >>run.log",
+     0,
+     "",
+     "",
+     {{"run.log", FileState::vcd_to, 150 * ns, "old\n" + stopped}}},
+    // Standard output carries the messages: neither a gzip VCD nor an FST
+    // goes there, under any name.
+    {"GzipToStandardOutput",
+     "$P --vcdgz=- --stop-time=150ns >o.gz",
+     1,
+     "",
+     "",
+     {{"o.gz", FileState::holding, 0,
+       "flipflop_tb:error: cannot write gzip VCD to standard output: it "
+       "carries the messages\n"}}},
+    {"GzipToTheFileOfStandardOutput",
+     "$P --vcdgz=out.gz >out.gz",
+     1,
+     "",
+     "",
+     {{"out.gz", FileState::holding, 0,
+       "flipflop_tb:error: cannot write gzip VCD to out.gz: it is standard "
+       "output, which carries the messages\n"}}},
     {"FstToStandardOutputInAFile",
      "$P --fst=- --stop-time=150ns >so.fst",
      1,
      "",
      "",
      {{"so.fst", FileState::holding, 0,
-       "flipflop_tb:error: cannot write FST to standard output: its header is "
-       "rewritten at the end, and standard output carries the messages\n"}}},
+       "flipflop_tb:error: cannot write FST to standard output: it carries "
+       "the messages\n"}}},
     {"FstAppendedToStandardOutput",
      "echo old >so.fst; $P --fst=- >>so.fst",
      1,
      "",
      "",
      {{"so.fst", FileState::holding, 0,
-       "old\nflipflop_tb:error: cannot write FST to standard output: its "
-       "header is rewritten at the end, and standard output carries the "
-       "messages\n"}}},
+       "old\nflipflop_tb:error: cannot write FST to standard output: it "
+       "carries the messages\n"}}},
     {"FstToTheFileOfStandardOutput",
      "$P --fst=/dev/stdout >so.fst",
      1,
@@ -199,6 +306,32 @@ const Case cases[] = {
      "the end\n",
      "",
      {{"n.vcd", FileState::absent}}},
+    {"FstToAFolder", "mkdir d.fst; $P --fst=d.fst", 1,
+     "flipflop_tb:error: cannot open d.fst: Is a directory\n", ""},
+    // Every target that can be refused is refused before a FIFO is opened,
+    // which would wait for a reader.
+    {"FifoBesideAnFstToADevice",
+     "mkfifo p; timeout 5 $P --vcd=p --fst=/dev/null", 1,
+     "flipflop_tb:error: cannot write FST to /dev/null: its header is "
+     "rewritten at the end\n",
+     ""},
+    {"FifoBesideAFolder",
+     "mkfifo p; mkdir d.fst; timeout 5 $P --vcd=p --fst=d.fst", 1,
+     "flipflop_tb:error: cannot open d.fst: Is a directory\n", ""},
+    {"FifoBesideAMissingFolder",
+     "mkfifo p; timeout 5 $P --vcd=p --vcdgz=none/x.vcd.gz", 1,
+     "flipflop_tb:error: cannot open none/x.vcd.gz: No such file or "
+     "directory\n",
+     ""},
+    {"FifoBesideOneFileUnderTwoNames",
+     "mkfifo p; timeout 5 $P --vcd=p --vcdgz=a --fst=./a",
+     1,
+     "flipflop_tb:error: options --vcdgz and --fst name the same file a\n",
+     "",
+     {{"a", FileState::absent}}},
+    {"FifoUnderTwoNames", "mkfifo p; ln -s p q; timeout 5 $P --vcd=p --vcdgz=q",
+     1, "flipflop_tb:error: options --vcd and --vcdgz name the same file p\n",
+     ""},
     // A VCD is a stream: a reader on a FIFO watches the run.
     {"VcdToAFifo",
      "mkfifo p; cat p >seen.vcd & $P --vcd=p; status=$?; wait; exit $status",
@@ -397,13 +530,6 @@ const Case cases[] = {
      "p\\nq:error: unknown option '--x', see --help\n", ""},
 };
 
-// "#END", the time line a waveform ends with. (Appended rather than
-// concatenated: g++ 12 warns falsely on "#" + std::to_string(...).)
-std::string time_line(uint64_t end) {
-  std::string line = "#";
-  return line += std::to_string(end);
-}
-
 void expect_state(const ScratchFolder& folder, const FileState& f) {
   std::string path = folder.file(f.name);
   struct stat link;
@@ -415,12 +541,14 @@ void expect_state(const ScratchFolder& folder, const FileState& f) {
     case FileState::holding:
       EXPECT_EQ(read_file(path), f.text) << f.name;
       break;
-    case FileState::vcd_to:
-      EXPECT_EQ(read_file(path).rfind("$date", 0), 0u) << f.name;
-      EXPECT_EQ(last_time_line(read_file(path)), time_line(f.end)) << f.name;
+    case FileState::vcd_to: {
+      std::string text = read_file(path);
+      EXPECT_EQ(text.rfind(f.text + "$date", 0), 0u) << f.name;
+      EXPECT_EQ(read_vcd(text.substr(f.text.size())).end_time, f.end) << f.name;
       break;
+    }
     case FileState::gzip_vcd_to:
-      EXPECT_EQ(last_time_line(gunzip_file(path)), time_line(f.end)) << f.name;
+      EXPECT_EQ(read_vcd(gunzip_file(path)).end_time, f.end) << f.name;
       break;
     case FileState::fst_to: {
       FstSummary summary = read_fst_summary(path);

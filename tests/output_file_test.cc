@@ -48,7 +48,7 @@ TEST(OutputFile, KeepsPiecesOfEverySizeInOrder) {
       std::string path =
           folder.file(std::to_string(list) + (gzip ? ".gz" : ""));
       OutputFile& file = files[list][gzip];
-      ASSERT_TRUE(file.open(path.c_str(), gzip, OutputFile::Target::any));
+      file.open(path.c_str(), gzip, OutputFile::Target::any);
       write_pieces(file, p.pieces);
       EXPECT_EQ(file.position(), whole.size());
       file.close();
@@ -62,7 +62,7 @@ TEST(OutputFile, RewritesWhatWasWrittenInPlace) {
   ScratchFolder folder;
   std::string path = folder.file("out");
   static OutputFile file;
-  ASSERT_TRUE(file.open(path.c_str(), false, OutputFile::Target::regular_file));
+  file.open(path.c_str(), false, OutputFile::Target::regular_file);
   write_pieces(file, every_size);
   file.write_at(small.size() - 2, "ab", 2);
   file.close();

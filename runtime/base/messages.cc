@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -59,6 +60,15 @@ SIM_DEFINE_PRINTER(info, "info")
 SIM_DEFINE_PRINTER(print_line, nullptr)
 
 #undef SIM_DEFINE_PRINTER
+
+bool names_standard_output(const char* path) {
+  if (std::strcmp(path, "-") == 0) return true;
+  int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  struct stat file, out;
+  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY &&
+         stat(path, &file) == 0 && fstat(STDOUT_FILENO, &out) == 0 &&
+         file.st_dev == out.st_dev && file.st_ino == out.st_ino;
+}
 
 void flush_messages() {
   if (std::fflush(stdout) != 0) note_loss();

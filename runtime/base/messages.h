@@ -19,6 +19,11 @@ const char* program_name();
 // help text).
 [[gnu::format(printf, 1, 2)]] void print_line(const char* format, ...);
 
+// Whether PATH is "-" or, under any name, the file that standard output
+// writes to: the same device and inode. A closed standard output, which
+// claim_standard_streams left read-only, writes to no file.
+bool names_standard_output(const char* path);
+
 // Writes everything printed so far.
 void flush_messages();
 

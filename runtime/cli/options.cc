@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "text.h"
 #include "time_units.h"
+#include "wave_targets.h"
 
 namespace sim {
 
@@ -270,16 +271,6 @@ bool decode_one(const char* arg) {
   return true;
 }
 
-// The FST header is rewritten at the end of the run, and standard output
-// carries the messages.
-bool fst_not_to_standard_output() {
-  if (!options.fst_file || std::strcmp(options.fst_file, "-") != 0) return true;
-  error(
-      "cannot write FST to standard output: its header is rewritten at the "
-      "end, and standard output carries the messages");
-  return false;
-}
-
 }  // namespace
 
 Decoded decode_options(int argc, char** argv, int* status) {
@@ -293,7 +284,7 @@ Decoded decode_options(int argc, char** argv, int* status) {
       return Decoded::stop;
     }
   }
-  if (!fst_not_to_standard_output()) {
+  if (!wave_targets_allowed()) {
     *status = 1;
     return Decoded::stop;
   }

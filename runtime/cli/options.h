@@ -43,7 +43,8 @@ enum class Decoded { run, stop };
 
 // Decodes ARGV into `options`. It stops without running after --help,
 // --list-features or --has-feature= (STATUS 0, or 1 for a missing feature),
-// and after a bad option, which it reports in one error line (STATUS 1).
+// and after a bad option or a waveform file that its format cannot be
+// written to, which it reports in one error line (STATUS 1).
 Decoded decode_options(int argc, char** argv, int* status);
 
 // Puts `options` and the decoder's own state back to their defaults and

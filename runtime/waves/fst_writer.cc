@@ -5,10 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "exit_path.h"
 #include "local_date.h"
-#include "messages.h"
-#include "text.h"
 #include "wave_layout.h"
 
 namespace sim {
@@ -165,14 +162,7 @@ void FstWriter::put_chain(Vec<uint8_t>& out, const Vec<uint8_t>& data) {
 }
 
 void FstWriter::open(const char* path) {
-  const char* refusal = "its header is rewritten at the end";
-  if (file_.open(path, false, OutputFile::Target::regular_file)) {
-    if (!file_.is_standard_output()) return;
-    file_.discard();
-    refusal = "it is standard output, which carries the messages";
-  }
-  error("cannot write FST to %s: %s", Escaped(path).c_str(), refusal);
-  exit_after_error();
+  file_.open(path, false, OutputFile::Target::regular_file);
 }
 
 void FstWriter::begin(const FstSettings& settings) {

@@ -49,8 +49,7 @@ struct Deflation;
 class FstWriter {
  public:
   // Before elaboration: a file that cannot be opened, or that is not a
-  // regular file apart from standard output (the header is rewritten at
-  // the end), is bad input.
+  // regular file (the header is rewritten at the end), is bad input.
   void open(const char* path);
   OutputFile& file() { return file_; }
 

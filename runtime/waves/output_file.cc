@@ -76,57 +76,51 @@ int open_or_create(const char* path, int flags, Text& created) {
   return -1;
 }
 
-// Whether PATH is a regular file, or names none yet.
-bool can_be_regular(const char* path) {
-  struct stat file;
-  return stat(path, &file) != 0 || S_ISREG(file.st_mode);
-}
-
 }  // namespace
 
-bool OutputFile::open(const char* path, bool gzip, Target target) {
+bool OutputFile::look(const char* path) {
+  path_ = path;
+  struct stat file;
+  if (std::strcmp(path, "-") == 0 || stat(path, &file) != 0) return false;
+  identified_ = true;
+  device_ = file.st_dev;
+  inode_ = file.st_ino;
+  return S_ISFIFO(file.st_mode);
+}
+
+void OutputFile::open(const char* path, bool gzip, Target target) {
   path_ = path;
   gzip_ = gzip;
-  to_stdout_ = std::strcmp(path, "-") == 0;
   bool regular_only = target == Target::regular_file;
-  // Looked at first so that nothing, not even a FIFO's reader, sees an
-  // open that is refused.
-  if (regular_only && !to_stdout_ && !can_be_regular(path)) return false;
+  to_stdout_ = !regular_only && names_standard_output(path);
   // No O_TRUNC: ext4 writes a file truncated from a non-zero size out to
   // disk when it is closed, which would cost more than the whole run. The
   // old content past the new end is cut off at close instead. O_NONBLOCK
-  // keeps a FIFO made meanwhile from blocking the open.
+  // keeps a FIFO made since the check of the name from blocking the open.
   int flags = O_WRONLY | O_CLOEXEC | (regular_only ? O_NONBLOCK : 0);
   fd_ = to_stdout_ ? fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)
                    : open_or_create(path, flags, created_);
-  if (fd_ < 0 && regular_only && errno == ENXIO) return false;  // a FIFO
   struct stat file;
-  if (fd_ < 0 || fstat(fd_, &file) != 0) {
+  bool opened = fd_ >= 0 && fstat(fd_, &file) == 0;
+  if (opened && regular_only && !S_ISREG(file.st_mode)) {
+    errno = ESPIPE;  // it could not be written back into
+    opened = false;
+  }
+  if (!opened) {
     error("cannot open %s: %s", Escaped(path).c_str(), std::strerror(errno));
     drop();
     exit_after_error();
   }
-  bool regular = S_ISREG(file.st_mode);
-  if (regular_only && !regular) {
-    drop();
-    return false;
-  }
   if (regular_only) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  identified_ = true;
   device_ = file.st_dev;
   inode_ = file.st_ino;
-  cut_at_close_ = regular && !to_stdout_;
-  return true;
+  cut_at_close_ = S_ISREG(file.st_mode) && !to_stdout_;
 }
 
 bool OutputFile::same_file(const OutputFile& other) const {
-  return is_open() && other.is_open() && device_ == other.device_ &&
+  return identified_ && other.identified_ && device_ == other.device_ &&
          inode_ == other.inode_;
-}
-
-bool OutputFile::is_standard_output() const {
-  struct stat out;
-  return is_open() && fstat(STDOUT_FILENO, &out) == 0 &&
-         out.st_dev == device_ && out.st_ino == inode_;
 }
 
 void* OutputFile::gzip_stream() {

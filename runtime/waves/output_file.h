@@ -19,18 +19,23 @@ class OutputFile {
   // file, which can be written back into.
   enum class Target : uint8_t { any, regular_file };
 
+  // Before any file is opened: what PATH names now, if anything, so that
+  // two names of one file are found before a FIFO is opened. True when PATH
+  // is a FIFO, whose open waits for a reader.
+  bool look(const char* path);
   // Before elaboration: opens PATH, or creates it when it does not exist
-  // (through a symbolic link that names no file, the file it names). A
-  // file that cannot be opened is bad input. False, with nothing opened or
-  // created, when TARGET asks for a regular file and PATH is something
-  // else; that check never blocks.
-  bool open(const char* path, bool gzip, Target target);
+  // (through a symbolic link that names no file, the file it names). "-"
+  // and any other name of the file that standard output writes to go
+  // through standard output, after the messages, unless TARGET asks for a
+  // regular file. A file that cannot be opened is bad input, and so is one
+  // that is not a regular file when TARGET asks for one (its name was
+  // checked before; one that has become a FIFO since is not waited on).
+  void open(const char* path, bool gzip, Target target);
   bool is_open() const { return fd_ >= 0; }
   const char* path() const { return path_; }
-  // Whether both are the same file, whatever their names.
+  // Whether both are the same file, whatever their names, once each has
+  // been looked at or opened.
   bool same_file(const OutputFile& other) const;
-  // Whether it is the file that standard output writes to.
-  bool is_standard_output() const;
 
   void write(const void* data, size_t size);
   void write(const char* text);
@@ -61,6 +66,7 @@ class OutputFile {
   void* gz_ = nullptr;         // the zlib stream of a gzip file
   bool to_stdout_ = false;     // shares standard output with the messages
   bool cut_at_close_ = false;  // a regular file: its old tail is cut off
+  bool identified_ = false;    // whether the identity below is known
   dev_t device_ = 0;           // the file's identity
   ino_t inode_ = 0;
   const char* path_ = nullptr;

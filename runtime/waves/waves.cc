@@ -23,6 +23,7 @@ struct Output {
   const char* Options::*path;
   WaveWriter* writer;
   bool begun;
+  bool fifo;  // opened last
 };
 
 constinit VcdWriter vcd{false};
@@ -30,9 +31,9 @@ constinit VcdWriter vcdgz{true};
 constinit FstOutput fst;
 
 constinit Output outputs[] = {
-    {"--vcd", &Options::vcd_file, &vcd, false},
-    {"--vcdgz", &Options::vcdgz_file, &vcdgz, false},
-    {"--fst", &Options::fst_file, &fst, false},
+    {"--vcd", &Options::vcd_file, &vcd, false, false},
+    {"--vcdgz", &Options::vcdgz_file, &vcdgz, false, false},
+    {"--fst", &Options::fst_file, &fst, false, false},
 };
 
 // Built once the run got through elaboration, null before.
@@ -86,13 +87,20 @@ void check_apart(const Output& o) {
   }
 }
 
+// A FIFO's open waits for its reader: it is opened once every other file
+// is open and no two outputs share a file, so that a reader never sees a
+// run that is then refused.
 void init() {
   for (Output& o : outputs) {
     if (!(options.*o.path)) continue;
     add_exit_hook(end, &o);
-    o.writer->open(options.*o.path);
-    check_apart(o);
+    o.fifo = o.writer->file().look(options.*o.path);
   }
+  for (Output& o : outputs)
+    if (options.*o.path && !o.fifo) o.writer->open(options.*o.path);
+  for (const Output& o : outputs) check_apart(o);
+  for (Output& o : outputs)
+    if (o.fifo) o.writer->open(options.*o.path);
 }
 
 void start() {

@@ -17,8 +17,10 @@ std::string gunzip_file(const std::string& path) {
   if (!in) return "";
   std::string text;
   char buffer[4096];
-  for (int n; (n = gzread(in, buffer, sizeof buffer)) > 0;)
+  int n;
+  while ((n = gzread(in, buffer, sizeof buffer)) > 0)
     text.append(buffer, size_t(n));
-  gzclose(in);
-  return text;
+  bool whole = n == 0 && !gzdirect(in);  // not read as plain text
+  if (gzclose(in) != Z_OK) whole = false;
+  return whole ? text : "";
 }
