@@ -48,6 +48,7 @@ using namespace sim;
 
 int sim_main(int argc, char** argv) {
   claim_standard_streams();
+  catch_failed_allocations();
   set_program_name(argc > 0 ? argv[0] : nullptr);
   if (!set_resolution(design_flag(5))) {
     error("unhandled time resolution");
