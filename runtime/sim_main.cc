@@ -51,6 +51,7 @@ using namespace sim;
 int sim_main(int argc, char** argv) {
   ignore_write_signals();
   claim_standard_streams();
+  catch_failed_allocations();
   set_program_name(argc > 0 ? argv[0] : nullptr);
   if (!set_resolution(design_flag(5))) {
     error("unhandled time resolution");

@@ -439,7 +439,7 @@ const Case cases[] = {
     {"NoCompressionExpectingFailure",
      "$S/flipflop_tb_no_deflate --expect-failure --fst=x.fst --vcd=x.vcd",
      1,
-     "flipflop_tb_no_deflate:error: cannot compress x.fst: insufficient "
+     "flipflop_tb_no_deflate:error: cannot compress x.fst: cannot allocate "
      "memory\n",
      "",
      {{"x.fst", FileState::absent}, {"x.vcd", FileState::vcd_to, 320 * ns}}},

@@ -1,6 +1,6 @@
 // The program's end, however it comes: the hooks through which the modules
 // complete or remove their outputs, each run once, then the check of
-// standard output.
+// standard output. Every failed allocation ends the program here.
 #pragma once
 
 #include <cstdint>
@@ -9,11 +9,14 @@ namespace sim {
 
 using ExitHook = void (*)(void* data);
 
-// Runs HOOK with DATA at the program's end, after the hooks added before.
-void add_exit_hook(ExitHook hook, void* data);
+// Runs COMPLETE with DATA at the program's end, after the hooks added
+// before. When the program ends from inside COMPLETE (a write or an
+// allocation that fails), ABANDON, if any, runs with DATA in its place: what
+// COMPLETE left half-done is undone, never taken as done.
+void add_exit_hook(ExitHook complete, void* data, ExitHook abandon = nullptr);
 
-// Runs each hook not run yet. A hook that ends the program itself (a write
-// that fails) leaves the rest to the exit it calls, so every hook runs.
+// Runs each hook not run yet. A hook that ends the program itself leaves
+// the rest to the exit it calls, so every hook runs.
 void run_exit_hooks();
 
 // Runs the hooks and checks standard output; returns STATUS, or 1 when
@@ -33,5 +36,11 @@ int finish_program(int status);
 
 // Reports an allocation that failed and ends the program after it.
 [[noreturn]] void fail_out_of_memory(uint64_t bytes);
+// The same, for an allocation of a library, of a size not known.
+[[noreturn]] void fail_out_of_memory();
+
+// Makes an allocation that the C++ library cannot make (operator new) end
+// the program through fail_out_of_memory, instead of throwing.
+void catch_failed_allocations();
 
 }  // namespace sim

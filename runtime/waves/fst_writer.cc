@@ -132,7 +132,7 @@ void FstWriter::deflate_into(Vec<uint8_t>& out, const uint8_t* data,
   z_stream z = {};
   int status = deflateInit2(&z, how.level, Z_DEFLATED, how.window_bits,
                             how.memory_level, Z_DEFAULT_STRATEGY);
-  if (status != Z_OK) file_.fail("compress", zError(status));
+  if (status != Z_OK) file_.fail_compression("compress", status);
   z.next_in = const_cast<uint8_t*>(data);
   z.avail_in = size;
   do {
@@ -143,7 +143,7 @@ void FstWriter::deflate_into(Vec<uint8_t>& out, const uint8_t* data,
     put_bytes(out, chunk, uint32_t(sizeof chunk - z.avail_out));
   } while (status == Z_OK);
   deflateEnd(&z);
-  if (status != Z_STREAM_END) file_.fail("compress", zError(status));
+  if (status != Z_STREAM_END) file_.fail_compression("compress", status);
 }
 
 // DATA as a zlib stream after its varint uncompressed length, or, when that

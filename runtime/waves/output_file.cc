@@ -48,7 +48,8 @@ bool follow_link(char (&path)[PATH_MAX], const char* link) {
 
 // Opens PATH as it is, or creates it and puts its path into CREATED. A
 // symbolic link that names no file is followed, so that CREATED is the file
-// made, never a file that existed.
+// made, never a file that existed. CREATED is filled before the file is
+// made: a run that ends meanwhile (no memory for it) leaves no file behind.
 int open_or_create(const char* path, int flags, Text& created) {
   char target[PATH_MAX];
   if (std::strlen(path) >= sizeof target) {
@@ -57,11 +58,10 @@ int open_or_create(const char* path, int flags, Text& created) {
   }
   std::strcpy(target, path);
   for (int links = 0; links <= max_links; ++links) {
+    created << target;
     int fd = ::open(target, flags | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) {
-      created << target;
-      return fd;
-    }
+    if (fd >= 0) return fd;
+    created.clear();
     if (errno != EEXIST) return -1;
     fd = ::open(target, flags);
     if (fd >= 0 || errno != ENOENT) return fd;
@@ -124,9 +124,15 @@ bool OutputFile::same_file(const OutputFile& other) const {
 }
 
 void* OutputFile::gzip_stream() {
+  if (gz_) return gz_;
   // zlib gets a descriptor of its own: FD_ keeps the file for the cut.
-  if (!gz_) gz_ = gzdopen(fcntl(fd_, F_DUPFD_CLOEXEC, 0), "wb");
-  if (!gz_) fail("compress", std::strerror(errno));
+  int fd = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) fail("compress", std::strerror(errno));
+  gz_ = gzdopen(fd, "wb");
+  if (!gz_) {  // on a descriptor that is open, only for want of memory
+    ::close(fd);
+    fail_compression("compress", Z_MEM_ERROR);
+  }
   return gz_;
 }
 
@@ -141,10 +147,16 @@ void OutputFile::write(const void* data, size_t size) {
 
 void OutputFile::put(const char* data, size_t size) {
   if (to_stdout_) flush_messages();  // what was printed before comes first
-  bool ok = gzip_ ? gzwrite(static_cast<gzFile>(gzip_stream()), data,
-                            unsigned(size)) == int(size)
-                  : write_all(fd_, data, size);
-  if (!ok) fail("write", std::strerror(errno));
+  if (gzip_) {
+    auto gz = static_cast<gzFile>(gzip_stream());
+    if (gzwrite(gz, data, unsigned(size)) != int(size)) {
+      int status;
+      gzerror(gz, &status);
+      fail_compression("write", status);
+    }
+  } else if (!write_all(fd_, data, size)) {
+    fail("write", std::strerror(errno));
+  }
   written_ += size;
 }
 
@@ -168,10 +180,12 @@ void OutputFile::close() {
   buffer_.reset();  // a closed file keeps no memory
   int fd = fd_;
   fd_ = -1;
-  bool ok = !gz_ || gzclose(static_cast<gzFile>(gz_)) == Z_OK;
+  int status = gz_ ? gzclose(static_cast<gzFile>(gz_)) : Z_OK;
   gz_ = nullptr;
+  bool ok = status == Z_OK;
   if (ok && cut_at_close_) ok = ftruncate(fd, lseek(fd, 0, SEEK_CUR)) == 0;
   if (::close(fd) != 0) ok = false;
+  if (status != Z_OK) fail_compression("close", status);
   if (!ok) fail("close", std::strerror(errno));
   created_.clear();
 }
@@ -193,6 +207,11 @@ void OutputFile::fail(const char* doing, const char* reason) {
   error("cannot %s %s: %s", doing, Escaped(path_).c_str(), reason);
   drop();
   exit_after_error();
+}
+
+void OutputFile::fail_compression(const char* doing, int status) {
+  if (status == Z_MEM_ERROR) fail(doing, "cannot allocate memory");
+  fail(doing, status == Z_ERRNO ? std::strerror(errno) : zError(status));
 }
 
 }  // namespace sim

@@ -45,12 +45,15 @@ class OutputFile {
   uint64_t position() const { return written_ + buffer_.count; }
   // Writes the buffer out and closes the file.
   void close();
-  // Closes a file that was never written: one this run created is removed,
-  // an old one is left as it was.
+  // Closes the file without completing it: one this run created is
+  // removed, an old one keeps what was written into it.
   void discard();
   // Reports that DOING the file failed for REASON, closes it (removing it
   // when this run created it: it is broken) and ends the program.
   [[noreturn]] void fail(const char* doing, const char* reason);
+  // The same for a zlib STATUS; for Z_MEM_ERROR the reason is the memory
+  // that cannot be allocated.
+  [[noreturn]] void fail_compression(const char* doing, int status);
 
  private:
   void flush();

@@ -1,7 +1,9 @@
 // --vcd=FILE, --vcdgz=FILE and --fst=FILE: every waveform file of a run,
 // each driven through the same lifecycle. Files are opened before
 // elaboration, so that a bad one stops the run first; a run that ends
-// before the layout is known leaves none of them behind.
+// before the layout is known leaves none of them behind, and a run that
+// ends inside a writer's call (an allocation that fails) does not leave
+// that writer's file half-written.
 #include "waves.h"
 
 #include "exit_path.h"
@@ -22,8 +24,9 @@ struct Output {
   const char* option;
   const char* Options::*path;
   WaveWriter* writer;
-  bool begun;
-  bool fifo;  // opened last
+  bool begun = false;
+  bool fifo = false;     // opened last
+  bool writing = false;  // inside a call of the writer
 };
 
 constinit VcdWriter vcd{false};
@@ -31,9 +34,9 @@ constinit VcdWriter vcdgz{true};
 constinit FstOutput fst;
 
 constinit Output outputs[] = {
-    {"--vcd", &Options::vcd_file, &vcd, false, false},
-    {"--vcdgz", &Options::vcdgz_file, &vcdgz, false, false},
-    {"--fst", &Options::fst_file, &fst, false, false},
+    {"--vcd", &Options::vcd_file, &vcd},
+    {"--vcdgz", &Options::vcdgz_file, &vcdgz},
+    {"--fst", &Options::fst_file, &fst},
 };
 
 // Built once the run got through elaboration, null before.
@@ -51,9 +54,18 @@ bool any_open() {
   return false;
 }
 
+// Calls ACTION on the writer of O. A run that ends inside the call leaves
+// the writer in no state to go on from: the file is then abandoned.
+template <class Action>
+void write(Output& o, Action action) {
+  o.writing = true;
+  action(*o.writer);
+  o.writing = false;
+}
+
 void begin(Output& o) {
   o.begun = true;
-  o.writer->begin(*layout);
+  write(o, [](WaveWriter& w) { w.begin(*layout); });
 }
 
 void write_initial_values() { for_each_open(begin); }
@@ -62,8 +74,15 @@ void after_update(Signal* s, bool changed) {
   uint32_t code = layout->code_of(s);
   if (!changed || code == 0) return;
   for_each_open([s, code](Output& o) {
-    o.writer->change(current_time(), code, *s->pub.value_ptr);
+    write(o, [s, code](WaveWriter& w) {
+      w.change(current_time(), code, *s->pub.value_ptr);
+    });
   });
+}
+
+// Closes the file without completing it; removed when this run made it.
+void abandon(void* data) {
+  static_cast<Output*>(data)->writer->file().discard();
 }
 
 // At the program's end. A file that failed is closed already; a run that
@@ -71,9 +90,9 @@ void after_update(Signal* s, bool changed) {
 void end(void* data) {
   Output& o = *static_cast<Output*>(data);
   if (!o.writer->file().is_open()) return;
-  if (!layout) return o.writer->file().discard();
+  if (!layout || o.writing) return abandon(data);
   if (!o.begun) begin(o);
-  o.writer->end(current_time());
+  write(o, [](WaveWriter& w) { w.end(current_time()); });
 }
 
 // Two outputs on one file, under any two names, would overwrite each other.
@@ -93,7 +112,7 @@ void check_apart(const Output& o) {
 void init() {
   for (Output& o : outputs) {
     if (!(options.*o.path)) continue;
-    add_exit_hook(end, &o);
+    add_exit_hook(end, &o, abandon);
     o.fifo = o.writer->file().look(options.*o.path);
   }
   for (Output& o : outputs)
