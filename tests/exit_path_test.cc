@@ -21,18 +21,53 @@ char first[] = "first\n";
 char abandoned[] = "abandoned\n";
 char last[] = "last\n";
 
-// Its abandon runs in its place, and the hooks after it still complete.
-TEST(ExitHooks, OneThatEndsTheProgramIsAbandoned) {
+// The hooks of a program that then ends after an error, and what it
+// prints.
+struct Case {
+  const char* name;
+  void (*hooks)();
+  const char* output;
+};
+
+const Case cases[] = {
+    // Its abandon runs in its place, and the hooks after it still complete.
+    {"EndsInsideAHook",
+     [] {
+       sim::add_exit_hook(say, first);
+       sim::add_exit_hook(fail, abandoned, say);
+       sim::add_exit_hook(say, last);
+     },
+     "^first\nabandoned\nlast\n$"},
+    // An abandon that ends the program too is not run again.
+    {"EndsInsideAnAbandon",
+     [] {
+       sim::add_exit_hook(fail, nullptr, fail);
+       sim::add_exit_hook(say, last);
+     },
+     "^last\n$"},
+    // A hook that completed is never abandoned by a later end.
+    {"EndsAfterTheHooks",
+     [] {
+       sim::add_exit_hook(say, first, say);
+       sim::run_exit_hooks();
+     },
+     "^first\n$"},
+};
+
+class ExitHooks : public testing::TestWithParam<Case> {};
+
+TEST_P(ExitHooks, EachRunsOnceAndAHookCutShortIsAbandoned) {
   EXPECT_EXIT(
       {
         dup2(STDERR_FILENO, STDOUT_FILENO);
-        sim::add_exit_hook(say, first);
-        sim::add_exit_hook(fail, abandoned, say);
-        sim::add_exit_hook(say, last);
-        sim::run_exit_hooks();
+        GetParam().hooks();
+        sim::exit_after_error();
       },
-      testing::ExitedWithCode(1), "^first\nabandoned\nlast\n$");
+      testing::ExitedWithCode(1), GetParam().output);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, ExitHooks, testing::ValuesIn(cases),
+                         [](const auto& test) { return test.param.name; });
 
 TEST(OperatorNew, FailingEndsTheProgramWithOneLine) {
   EXPECT_EXIT(

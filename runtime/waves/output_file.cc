@@ -124,15 +124,10 @@ bool OutputFile::same_file(const OutputFile& other) const {
 }
 
 void* OutputFile::gzip_stream() {
-  if (gz_) return gz_;
   // zlib gets a descriptor of its own: FD_ keeps the file for the cut.
-  int fd = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-  if (fd < 0) fail("compress", std::strerror(errno));
-  gz_ = gzdopen(fd, "wb");
-  if (!gz_) {  // on a descriptor that is open, only for want of memory
-    ::close(fd);
-    fail_compression("compress", Z_MEM_ERROR);
-  }
+  if (!gz_) gz_ = gzdopen(fcntl(fd_, F_DUPFD_CLOEXEC, 0), "wb");
+  if (!gz_)  // no descriptor, or no memory for the stream
+    fail_compression("compress", errno == ENOMEM ? Z_MEM_ERROR : Z_ERRNO);
   return gz_;
 }
 
@@ -180,12 +175,10 @@ void OutputFile::close() {
   buffer_.reset();  // a closed file keeps no memory
   int fd = fd_;
   fd_ = -1;
-  int status = gz_ ? gzclose(static_cast<gzFile>(gz_)) : Z_OK;
+  bool ok = !gz_ || gzclose(static_cast<gzFile>(gz_)) == Z_OK;
   gz_ = nullptr;
-  bool ok = status == Z_OK;
   if (ok && cut_at_close_) ok = ftruncate(fd, lseek(fd, 0, SEEK_CUR)) == 0;
   if (::close(fd) != 0) ok = false;
-  if (status != Z_OK) fail_compression("close", status);
   if (!ok) fail("close", std::strerror(errno));
   created_.clear();
 }
