@@ -10,12 +10,15 @@
 #include <cstring>
 
 #include "text.h"
+#include "vec.h"
 
 namespace sim {
 
 namespace {
 
 const char* name = "simulation";
+// The name as set, escaped; it holds NAME once set.
+constinit Vec<char> set_name;
 
 // Why output to standard output was first lost, 0 while none was.
 int lost_errno = 0;
@@ -42,7 +45,10 @@ void claim_standard_streams() {
 void set_program_name(const char* argv0) {
   if (!argv0 || !*argv0) return;
   const char* slash = std::strrchr(argv0, '/');
-  name = Escaped(slash ? slash + 1 : argv0).release();
+  Escaped shown(slash ? slash + 1 : argv0);
+  set_name.clear();
+  set_name.append(shown.c_str(), uint32_t(std::strlen(shown.c_str()) + 1));
+  name = set_name.items;
 }
 
 const char* program_name() { return name; }
