@@ -157,9 +157,10 @@ const Case cases[] = {
     {"StatsIntoAClosedPipe", into_closed_pipe("$P --stats"), 1, "",
      lost("flipflop_tb", broken)},
     // The reader of p closes it before it opens q, and the run writes
-    // nothing before q is open.
+    // nothing before q is open. Every reader gives up after a few seconds,
+    // so that a run that never opens its FIFO leaves none behind.
     {"FifoWhoseReaderLeaves",
-     "mkfifo p q; { exec 3<p; exec 3<&-; cat q >seen.vcd.gz; } & "
+     "mkfifo p q; timeout 5 sh -c 'exec 3<p; exec 3<&-; cat q >seen.vcd.gz' & "
      "$P --vcd=p --vcdgz=q --fst=x.fst; status=$?; wait; exit $status",
      1,
      "flipflop_tb:error: cannot write p: Broken pipe\n",
@@ -178,7 +179,7 @@ const Case cases[] = {
      {{"l.vcd", FileState::absent},
       {"l.vcd.gz", FileState::gzip_vcd_to, 320 * ns}}},
     {"SizeLimitOnGzip",
-     "mkfifo p; cat p >seen.vcd & prlimit --fsize=100 $P --vcd=p "
+     "mkfifo p; timeout 5 cat p >seen.vcd & prlimit --fsize=100 $P --vcd=p "
      "--vcdgz=l.vcd.gz; status=$?; wait; exit $status",
      1,
      "flipflop_tb:error: cannot close l.vcd.gz: File too large\n",
@@ -334,7 +335,8 @@ const Case cases[] = {
      ""},
     // A VCD is a stream: a reader on a FIFO watches the run.
     {"VcdToAFifo",
-     "mkfifo p; cat p >seen.vcd & $P --vcd=p; status=$?; wait; exit $status",
+     "mkfifo p; timeout 5 cat p >seen.vcd & $P --vcd=p; status=$?; wait; "
+     "exit $status",
      0,
      "",
      "",

@@ -1,8 +1,9 @@
 // The buffered output file on its own: what it writes, in pieces of every
-// size, plain and compressed, and rewritten in place.
+// size, plain and compressed, and rewritten in place; what it refuses.
 #include "output_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <iterator>
 #include <string>
@@ -69,6 +70,22 @@ TEST(OutputFile, RewritesWhatWasWrittenInPlace) {
   std::string expected = small + large + small + tail;
   expected.replace(small.size() - 2, 2, "ab");
   EXPECT_EQ(read_file(path), expected);
+}
+
+// A name checked as a regular file that is something else by the time it
+// is opened (a device, a FIFO made meanwhile) is refused, without waiting
+// for a FIFO's reader.
+TEST(OutputFile, RefusesAStreamWhereARegularFileIsNeeded) {
+  ScratchFolder folder;
+  std::string fifo = folder.file("p");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+  for (const std::string& path : {std::string("/dev/null"), fifo}) {
+    static OutputFile file;
+    EXPECT_EXIT(
+        file.open(path.c_str(), false, OutputFile::Target::regular_file),
+        testing::ExitedWithCode(1), "")
+        << path;
+  }
 }
 
 }  // namespace
