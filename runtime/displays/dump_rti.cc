@@ -191,7 +191,7 @@ class Dumper {
   }
 
   void top() {
-    Context top = top_context();
+    rti_context top = top_context();
     record(rti_parent(parent_context(top).block), 0);
     unit(top, 1);
   }
@@ -212,7 +212,7 @@ class Dumper {
 
   // A record and everything below it. STORAGE is the context of the
   // instance whose children these are, null where none is elaborated.
-  void tree(const sim_rti_head* rti, int level, const Context* storage) {
+  void tree(const sim_rti_head* rti, int level, const rti_context* storage) {
     if (rti->kind == SIM_RTIK_INSTANCE)
       return instance(as<sim_rtin_instance>(rti), level, storage);
     record(rti, level);
@@ -222,7 +222,7 @@ class Dumper {
   }
 
   void children(const sim_rtin_block* block, int level,
-                const Context* storage) {
+                const rti_context* storage) {
     for (uint32_t i = 0; i < block->nbr_child; ++i)
       tree(rti_child(block, i), level, storage);
   }
@@ -230,9 +230,9 @@ class Dumper {
   // The statement, the unit it instantiates, then the bound architecture
   // with its entity; the entity once when it is the unit instantiated.
   void instance(const sim_rtin_instance& statement, int level,
-                const Context* storage) {
+                const rti_context* storage) {
     record(&statement.common, level);
-    Context child;
+    rti_context child;
     bool bound = storage && instance_context(*storage, &statement, &child);
     const sim_rti_head* named = instantiated_unit(&statement);
     if (!bound || named != &parent_context(child).block->common)
@@ -241,7 +241,7 @@ class Dumper {
   }
 
   // An entity with its children, and under it the bound architecture.
-  void unit(Context architecture, int level) {
+  void unit(rti_context architecture, int level) {
     const sim_rtin_block* entity = parent_context(architecture).block;
     record(&entity->common, level);
     children(entity, level + 1, &architecture);

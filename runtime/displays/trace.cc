@@ -48,11 +48,11 @@ constinit Vec<const char*> process_paths;
 // shares the signal of its actual, declared above it.
 class SignalNamer final : public HierarchyVisitor {
  public:
-  void enter_instance(Context c, const sim_rtin_instance*, int) override {
+  void enter_instance(rti_context c, const sim_rtin_instance*, int) override {
     instance_.clear();
     append_instance_path(instance_, c.base);
   }
-  void declaration(Context c, const sim_rtin_object* decl, int) override {
+  void declaration(rti_context c, const sim_rtin_object* decl, int) override {
     TracedSignal& t =
         traced_signals[signal_of(declared_signal(c, decl))->index];
     if (t.path) return;
