@@ -7,7 +7,7 @@
 #include "messages.h"
 #include "options.h"
 #include "signals.h"
-#include "sim_rti_top.h"
+#include "top_record.h"
 
 namespace sim {
 
@@ -55,11 +55,9 @@ class TreePrinter final : public HierarchyVisitor {
 };
 
 void print_packages() {
-  for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
-    const sim_rtin_block* package = as_block(rti_child(&sim_rti_top, i));
+  for (uint32_t i = 0; const sim_rtin_block* package = top_package(i); ++i)
     print_line("package %s.%s", rti_name(rti_parent(package)),
                rti_name(package));
-  }
 }
 
 void start() {

@@ -9,8 +9,8 @@
 #include "messages.h"
 #include "options.h"
 #include "rti_context.h"
-#include "sim_rti_top.h"
 #include "text.h"
+#include "top_record.h"
 
 namespace sim {
 
@@ -117,15 +117,13 @@ void subtype_fields(Text& line, const sim_rti_head* rti) {
   auto& subtype = as<sim_rtin_subtype_scalar>(rti);
   line << " base=";
   type_name(line, subtype.basetype);
-  if (!subtype.range || !subtype.basetype ||
-      subtype.basetype->kind != SIM_RTIK_TYPE_E8)
-    return;
-  auto& base = as<sim_rtin_type_enum>(subtype.basetype);
+  const sim_rtin_type_enum* base = enum_type(rti);
+  if (!subtype.range || !base) return;
   auto* range = static_cast<const sim_range_e8*>(subtype.range);
   line << " range=";
-  literal(line, base, range->left);
+  literal(line, *base, range->left);
   line << (range->dir == SIM_DIR_DOWNTO ? " downto " : " to ");
-  literal(line, base, range->right);
+  literal(line, *base, range->right);
 }
 
 constexpr Shape library_shape = {no_fields, false};
@@ -183,10 +181,9 @@ void kind_label(Text& line, const sim_rti_head* rti) {
 class Dumper {
  public:
   void packages() {
-    for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
-      const sim_rti_head* package = rti_child(&sim_rti_top, i);
-      record(rti_parent(as_block(package)), 0);
-      tree(package, 1, nullptr);
+    for (uint32_t i = 0; const sim_rtin_block* package = top_package(i); ++i) {
+      record(rti_parent(package), 0);
+      tree(&package->common, 1, nullptr);
     }
   }
 

@@ -27,14 +27,6 @@ struct Now {
   }
 };
 
-// The enumeration type of an object of TYPE, or null when it has none.
-const sim_rtin_type_enum* enum_type(const sim_rti_head* type) {
-  if (type && type->kind == SIM_RTIK_SUBTYPE_SCALAR)
-    type = reinterpret_cast<const sim_rtin_subtype_scalar*>(type)->basetype;
-  if (!type || type->kind != SIM_RTIK_TYPE_E8) return nullptr;
-  return reinterpret_cast<const sim_rtin_type_enum*>(type);
-}
-
 // What the trace shows of each signal, by signal index, and the path of
 // each process, by process index.
 struct TracedSignal {

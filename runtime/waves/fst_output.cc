@@ -1,6 +1,5 @@
 #include "fst_output.h"
 
-#include "messages.h"
 #include "rti_context.h"
 #include "signals.h"
 #include "text.h"
@@ -43,7 +42,7 @@ FstVhdlDataType data_type(const sim_rti_head* type) {
 // SystemVerilog logic variable: a many-valued one-bit logic.
 void FstOutput::begin(const WaveLayout& layout) {
   Text name;
-  name << program_name() << " simulation runtime";
+  append_writer_name(name);
   writer_.begin({.timescale = int8_t(resolution_power()),
                  .file_type = fst_vhdl,
                  .writer_name = name.release(),
