@@ -16,9 +16,6 @@ class LayoutBuilder final : public HierarchyVisitor {
                       int) override {
     const char* entity = rti_name(parent_context(c).block);
     layout_.entries.push({.kind = WaveEntry::scope,
-                          .mode = MODE_SIGNAL,
-                          .alias = false,
-                          .code = 0,
                           .name = statement ? rti_name(statement) : entity,
                           .entity = entity});
   }
