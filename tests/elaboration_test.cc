@@ -113,15 +113,15 @@ TEST(Elaboration, CreatesTheSignalsInOrderWithTheirModesAndOneDriverEach) {
   ASSERT_EQ(s.count, 5u);
   ASSERT_EQ(p.count, 4u);
   struct Expected {
-    uint8_t mode;
+    sim::SignalMode mode;
     Process* driver;
     uint8_t* slot;
   } expected[] = {
-      {sim_rti_signal_mode_none, p[3], &d.tb->simulate_s_d_slot},  // s_d
-      {sim_rti_signal_mode_none, p[3], &d.tb->simulate_s_e_slot},  // s_e
-      {sim_rti_signal_mode_none, p[1], &d.ff->p0_q_slot},          // s_q
-      {sim_rti_signal_mode_out, p[2], &d.ff->p1_q_n_slot},         // q_n
-      {sim_rti_signal_mode_none, p[0], &d.ff->store_state_slot},   // state
+      {sim::MODE_SIGNAL, p[3], &d.tb->simulate_s_d_slot},  // s_d
+      {sim::MODE_SIGNAL, p[3], &d.tb->simulate_s_e_slot},  // s_e
+      {sim::MODE_SIGNAL, p[1], &d.ff->p0_q_slot},          // s_q
+      {sim::MODE_OUT, p[2], &d.ff->p1_q_n_slot},           // q_n
+      {sim::MODE_SIGNAL, p[0], &d.ff->store_state_slot},   // state
   };
   for (uint32_t i = 0; i < 5; ++i) {
     EXPECT_EQ(s[i]->pub.mode, expected[i].mode) << i;

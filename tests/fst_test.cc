@@ -70,6 +70,7 @@ TEST_P(FstOfRun, ReadsBackAsTheVcdOfTheSameRun) {
   Vcd expected = read_vcd(read_file(vcd));
   Vcd read = read_fst(fst);
   EXPECT_EQ(read.timescale(), expected.timescale());
+  EXPECT_EQ(read.header["$version"], expected.header["$version"]);
   EXPECT_EQ(read.scopes, expected.scopes);
   EXPECT_EQ(read.variables, expected.variables);
   EXPECT_EQ(read.identifiers(), expected.identifiers());

@@ -15,6 +15,7 @@
 #include "kernel.h"
 #include "observers.h"
 #include "options.h"
+#include "signals.h"
 #include "sim_direct_assign.h"
 #include "sim_runtime.h"
 
@@ -264,9 +265,9 @@ TEST_F(Cycle, SignalsTakeTheModeOfTheirOwnNameRecord) {
   struct Expected {
     const sim_signal* signal;
     uint8_t mode, kind, has_active;
-  } expected[] = {{first, sim_rti_signal_mode_none, 0, 0},
-                  {named.handle, sim_rti_signal_mode_out, 2, 1},
-                  {last, sim_rti_signal_mode_none, 0, 0}};
+  } expected[] = {{first, sim::MODE_SIGNAL, 0, 0},
+                  {named.handle, sim::MODE_OUT, 2, 1},
+                  {last, sim::MODE_SIGNAL, 0, 0}};
   for (const Expected& e : expected) {
     SCOPED_TRACE(&e - expected);
     EXPECT_EQ(e.signal->mode, e.mode);

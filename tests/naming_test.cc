@@ -235,7 +235,7 @@ const BrokenRecord broken_records[] = {
      "internal error: an instance record names no architecture"},
     {"an instance link without its statement",
      [] {
-       sim::Context parent;
+       sim::rti_context parent;
        const sim_rtin_instance* statement;
        sim::enclosing_instance(&statementless_record, &parent, &statement);
      },

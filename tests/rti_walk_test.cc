@@ -234,7 +234,7 @@ constexpr sim_rtin_block_filename process_architecture = {
 
 class ProcessNames final : public sim::HierarchyVisitor {
  public:
-  void process(sim::Context, const sim_rtin_block* p, int) override {
+  void process(sim::rti_context, const sim_rtin_block* p, int) override {
     names.push_back(p->name);
   }
   std::vector<std::string> names;

@@ -99,13 +99,11 @@ bool disp_tree(const char* v) {
   return true;
 }
 
-bool file_name(const char* v, const char** file) {
-  *file = v;
+template <WaveFormat format>
+bool wave_file(const char* v) {
+  options.*wave_targets[format].path = v;
   return *v != '\0';
 }
-bool vcd(const char* v) { return file_name(v, &options.vcd_file); }
-bool vcdgz(const char* v) { return file_name(v, &options.vcdgz_file); }
-bool fst(const char* v) { return file_name(v, &options.fst_file); }
 
 bool set_flag(bool* flag) {
   *flag = true;
@@ -179,12 +177,14 @@ constexpr Option option_table[] = {
      "show each signal update", nullptr},
     {"--stats", Value::none, nullptr, stats,
      "show the run's statistics at its end", nullptr},
-    {"--vcd", Value::required, "FILE", vcd,
+    {wave_targets[wave_vcd].option, Value::required, "FILE",
+     wave_file<wave_vcd>,
      "write the waveforms to FILE in VCD (- for standard output)", nullptr},
-    {"--vcdgz", Value::required, "FILE", vcdgz,
+    {wave_targets[wave_vcdgz].option, Value::required, "FILE",
+     wave_file<wave_vcdgz>,
      "write the waveforms to FILE in gzip-compressed VCD", nullptr},
-    {"--fst", Value::required, "FILE", fst,
-     "write the waveforms to FILE in FST", nullptr},
+    {wave_targets[wave_fst].option, Value::required, "FILE",
+     wave_file<wave_fst>, "write the waveforms to FILE in FST", nullptr},
     {"--wave", Value::required, "FILE", nullptr, nullptr,
      "nothing here reads the runtime's own waveform format"},
     {"--vpi", Value::required, "MODULE", nullptr, nullptr,

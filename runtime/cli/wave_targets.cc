@@ -5,25 +5,11 @@
 #include <cstring>
 
 #include "messages.h"
-#include "options.h"
 #include "text.h"
 
 namespace sim {
 
 namespace {
-
-struct WaveTarget {
-  const char* Options::*path;
-  const char* format;
-  bool through_standard_output;  // it may share it with the messages
-  bool regular_file_only;
-};
-
-constexpr WaveTarget wave_targets[] = {
-    {&Options::vcd_file, "VCD", true, false},
-    {&Options::vcdgz_file, "gzip VCD", false, false},
-    {&Options::fst_file, "FST", false, true},
-};
 
 // A file that is there and is neither a regular file nor a folder: a FIFO,
 // a device, a socket.

@@ -1,21 +1,17 @@
 // --disp-tree[=inst|proc|port]: the packages beside the top, then the
 // hierarchy in the order of the walk, down to the depth asked for.
 #include <cstdint>
-#include <iterator>
 
 #include "displays.h"
 #include "hierarchy.h"
 #include "messages.h"
 #include "options.h"
-#include "sim_rti_top.h"
+#include "signals.h"
+#include "top_record.h"
 
 namespace sim {
 
 namespace {
-
-// Port directions by mode; a plain signal has none.
-constexpr const char* direction_names[] = {nullptr, "linkage", "buffer",
-                                           "out",   "inout",   "in"};
 
 // Indentation of one level of the hierarchy.
 constexpr int indent_width = 2;
@@ -24,7 +20,7 @@ bool shown(DispTree depth) { return options.disp_tree >= depth; }
 
 class TreePrinter final : public HierarchyVisitor {
  public:
-  void enter_instance(Context c, const sim_rtin_instance* statement,
+  void enter_instance(rti_context c, const sim_rtin_instance* statement,
                       int level) override {
     const char* entity = rti_name(parent_context(c).block);
     const char* architecture = rti_name(c.block);
@@ -35,7 +31,8 @@ class TreePrinter final : public HierarchyVisitor {
       print_line("%s(%s)", entity, architecture);
   }
 
-  void declaration(Context, const sim_rtin_object* decl, int level) override {
+  void declaration(rti_context, const sim_rtin_object* decl,
+                   int level) override {
     if (!shown(DispTree::port)) return;
     int indent = (level + 1) * indent_width;
     const char* name = rti_name(decl);
@@ -43,14 +40,14 @@ class TreePrinter final : public HierarchyVisitor {
       print_line("%*ssignal %s", indent, "", name);
       return;
     }
-    unsigned mode = decl->common.mode & sim_rti_signal_mode_mask;
-    if (mode != sim_rti_signal_mode_none && mode < std::size(direction_names))
-      print_line("%*sport %s: %s", indent, "", name, direction_names[mode]);
+    SignalMode mode = signal_mode(decl->common.mode);
+    if (const char* direction = direction_name(mode))
+      print_line("%*sport %s: %s", indent, "", name, direction);
     else
-      print_line("%*sport %s: mode %u", indent, "", name, mode);
+      print_line("%*sport %s: mode %u", indent, "", name, unsigned(mode));
   }
 
-  void process(Context, const sim_rtin_block* process, int level) override {
+  void process(rti_context, const sim_rtin_block* process, int level) override {
     if (shown(DispTree::proc))
       print_line("%*sprocess %s", (level + 1) * indent_width, "",
                  rti_name(process));
@@ -58,11 +55,9 @@ class TreePrinter final : public HierarchyVisitor {
 };
 
 void print_packages() {
-  for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
-    const sim_rtin_block* package = as_block(rti_child(&sim_rti_top, i));
+  for (uint32_t i = 0; const sim_rtin_block* package = top_package(i); ++i)
     print_line("package %s.%s", rti_name(rti_parent(package)),
                rti_name(package));
-  }
 }
 
 void start() {

@@ -9,8 +9,8 @@
 #include "messages.h"
 #include "options.h"
 #include "rti_context.h"
-#include "sim_rti_top.h"
 #include "text.h"
+#include "top_record.h"
 
 namespace sim {
 
@@ -117,15 +117,13 @@ void subtype_fields(Text& line, const sim_rti_head* rti) {
   auto& subtype = as<sim_rtin_subtype_scalar>(rti);
   line << " base=";
   type_name(line, subtype.basetype);
-  if (!subtype.range || !subtype.basetype ||
-      subtype.basetype->kind != SIM_RTIK_TYPE_E8)
-    return;
-  auto& base = as<sim_rtin_type_enum>(subtype.basetype);
+  const sim_rtin_type_enum* base = enum_type(rti);
+  if (!subtype.range || !base) return;
   auto* range = static_cast<const sim_range_e8*>(subtype.range);
   line << " range=";
-  literal(line, base, range->left);
+  literal(line, *base, range->left);
   line << (range->dir == SIM_DIR_DOWNTO ? " downto " : " to ");
-  literal(line, base, range->right);
+  literal(line, *base, range->right);
 }
 
 constexpr Shape library_shape = {no_fields, false};
@@ -183,15 +181,14 @@ void kind_label(Text& line, const sim_rti_head* rti) {
 class Dumper {
  public:
   void packages() {
-    for (uint32_t i = 0; i < sim_rti_top.nbr_child; ++i) {
-      const sim_rti_head* package = rti_child(&sim_rti_top, i);
-      record(rti_parent(as_block(package)), 0);
-      tree(package, 1, nullptr);
+    for (uint32_t i = 0; const sim_rtin_block* package = top_package(i); ++i) {
+      record(rti_parent(package), 0);
+      tree(&package->common, 1, nullptr);
     }
   }
 
   void top() {
-    Context top = top_context();
+    rti_context top = top_context();
     record(rti_parent(parent_context(top).block), 0);
     unit(top, 1);
   }
@@ -212,7 +209,7 @@ class Dumper {
 
   // A record and everything below it. STORAGE is the context of the
   // instance whose children these are, null where none is elaborated.
-  void tree(const sim_rti_head* rti, int level, const Context* storage) {
+  void tree(const sim_rti_head* rti, int level, const rti_context* storage) {
     if (rti->kind == SIM_RTIK_INSTANCE)
       return instance(as<sim_rtin_instance>(rti), level, storage);
     record(rti, level);
@@ -222,7 +219,7 @@ class Dumper {
   }
 
   void children(const sim_rtin_block* block, int level,
-                const Context* storage) {
+                const rti_context* storage) {
     for (uint32_t i = 0; i < block->nbr_child; ++i)
       tree(rti_child(block, i), level, storage);
   }
@@ -230,9 +227,9 @@ class Dumper {
   // The statement, the unit it instantiates, then the bound architecture
   // with its entity; the entity once when it is the unit instantiated.
   void instance(const sim_rtin_instance& statement, int level,
-                const Context* storage) {
+                const rti_context* storage) {
     record(&statement.common, level);
-    Context child;
+    rti_context child;
     bool bound = storage && instance_context(*storage, &statement, &child);
     const sim_rti_head* named = instantiated_unit(&statement);
     if (!bound || named != &parent_context(child).block->common)
@@ -241,7 +238,7 @@ class Dumper {
   }
 
   // An entity with its children, and under it the bound architecture.
-  void unit(Context architecture, int level) {
+  void unit(rti_context architecture, int level) {
     const sim_rtin_block* entity = parent_context(architecture).block;
     record(&entity->common, level);
     children(entity, level + 1, &architecture);

@@ -27,14 +27,6 @@ struct Now {
   }
 };
 
-// The enumeration type of an object of TYPE, or null when it has none.
-const sim_rtin_type_enum* enum_type(const sim_rti_head* type) {
-  if (type && type->kind == SIM_RTIK_SUBTYPE_SCALAR)
-    type = reinterpret_cast<const sim_rtin_subtype_scalar*>(type)->basetype;
-  if (!type || type->kind != SIM_RTIK_TYPE_E8) return nullptr;
-  return reinterpret_cast<const sim_rtin_type_enum*>(type);
-}
-
 // What the trace shows of each signal, by signal index, and the path of
 // each process, by process index.
 struct TracedSignal {
@@ -48,11 +40,11 @@ constinit Vec<const char*> process_paths;
 // shares the signal of its actual, declared above it.
 class SignalNamer final : public HierarchyVisitor {
  public:
-  void enter_instance(Context c, const sim_rtin_instance*, int) override {
+  void enter_instance(rti_context c, const sim_rtin_instance*, int) override {
     instance_.clear();
     append_instance_path(instance_, c.base);
   }
-  void declaration(Context c, const sim_rtin_object* decl, int) override {
+  void declaration(rti_context c, const sim_rtin_object* decl, int) override {
     TracedSignal& t =
         traced_signals[signal_of(declared_signal(c, decl))->index];
     if (t.path) return;

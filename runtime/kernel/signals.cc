@@ -1,13 +1,27 @@
 #include "signals.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "exit_path.h"
 #include "sim_rti.h"
 
 namespace sim {
 
+static_assert(MODE_SIGNAL == sim_rti_signal_mode_none &&
+              MODE_LINKAGE == sim_rti_signal_mode_linkage &&
+              MODE_BUFFER == sim_rti_signal_mode_buffer &&
+              MODE_OUT == sim_rti_signal_mode_out &&
+              MODE_INOUT == sim_rti_signal_mode_inout &&
+              MODE_IN == sim_rti_signal_mode_in);
+static_assert(MODE_IN <= sim_rti_signal_mode_mask);
+
 namespace {
+
+// Directions by mode; a plain signal has none.
+constexpr const char* direction_names[] = {nullptr, "linkage", "buffer",
+                                           "out",   "inout",   "in"};
+static_assert(std::size(direction_names) == signal_mode_count);
 
 constinit Vec<Signal*> all_signals;
 
@@ -26,6 +40,14 @@ uint8_t resolve(Signal* s, Read read) {
 }
 
 }  // namespace
+
+SignalMode signal_mode(uint8_t mode_byte) {
+  return SignalMode(mode_byte & sim_rti_signal_mode_mask);
+}
+
+const char* direction_name(SignalMode mode) {
+  return mode < std::size(direction_names) ? direction_names[mode] : nullptr;
+}
 
 const Vec<Signal*>& signals() { return all_signals; }
 
@@ -54,14 +76,15 @@ bool update_signal(Signal* s, sim_time now) {
 }
 
 Signal* create_signal(uint8_t* value, sim_resolver resolver, void* data,
-                      uint8_t mode, bool has_active) {
+                      uint8_t mode_byte, bool has_active) {
   auto* s = static_cast<Signal*>(std::calloc(1, sizeof(Signal)));
   if (!s) fail_out_of_memory(sizeof(Signal));
   s->pub.value_ptr = value;
   s->pub.driving_value.e8 = *value;
   s->pub.last_value.e8 = *value;
-  s->pub.mode = mode & sim_rti_signal_mode_mask;
-  s->pub.kind = (mode & sim_rti_signal_kind_mask) / sim_rti_signal_kind_offset;
+  s->pub.mode = signal_mode(mode_byte);
+  s->pub.kind =
+      (mode_byte & sim_rti_signal_kind_mask) / sim_rti_signal_kind_offset;
   s->pub.has_active = has_active;
   s->resolver = resolver;
   s->resolver_data = data;

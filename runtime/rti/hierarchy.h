@@ -13,13 +13,15 @@ class HierarchyVisitor {
  public:
   // An instance, in the context of its bound architecture; STATEMENT is
   // null at the top. LEVEL counts from 0 at the top.
-  virtual void enter_instance(Context, const sim_rtin_instance* /*statement*/,
+  virtual void enter_instance(rti_context,
+                              const sim_rtin_instance* /*statement*/,
                               int /*level*/) {}
-  virtual void leave_instance(Context, int /*level*/) {}
+  virtual void leave_instance(rti_context, int /*level*/) {}
   // A signal or port of the instance.
-  virtual void declaration(Context, const sim_rtin_object*, int /*level*/) {}
+  virtual void declaration(rti_context, const sim_rtin_object*, int /*level*/) {
+  }
   // A process of the instance.
-  virtual void process(Context, const sim_rtin_block*, int /*level*/) {}
+  virtual void process(rti_context, const sim_rtin_block*, int /*level*/) {}
 
  protected:
   ~HierarchyVisitor() = default;
@@ -29,6 +31,6 @@ void walk_hierarchy(HierarchyVisitor& visitor);
 
 // The signal handle of a declaration seen from CONTEXT; an internal error
 // while the signal is not elaborated.
-sim_signal* declared_signal(Context context, const sim_rtin_object* decl);
+sim_signal* declared_signal(rti_context context, const sim_rtin_object* decl);
 
 }  // namespace sim

@@ -9,6 +9,10 @@
 
 namespace sim {
 
+// The enumeration type of the values of TYPE: TYPE itself, or the base type
+// of a scalar subtype; null when there is none.
+const sim_rtin_type_enum* enum_type(const sim_rti_head* type);
+
 // The name of literal POSITION of TYPE, null past its last literal.
 const char* literal_name(const sim_rtin_type_enum& type, uint8_t position);
 

@@ -3,7 +3,7 @@
 namespace sim {
 
 void append_instance_path(Text& path, const void* record) {
-  Context parent;
+  rti_context parent;
   const sim_rtin_instance* statement;
   if (enclosing_instance(record, &parent, &statement)) {
     append_instance_path(path, parent.base);
@@ -11,13 +11,13 @@ void append_instance_path(Text& path, const void* record) {
   } else {
     path << ".";
   }
-  Context architecture = record_context(record);
+  rti_context architecture = record_context(record);
   path << rti_name(parent_context(architecture).block) << "("
        << rti_name(architecture.block) << ")";
 }
 
 const char* process_path(const void* area, const sim_rti_head* rti) {
-  Context c = {area, as_block(rti)};
+  rti_context c = {area, as_block(rti)};
   while (c.block->common.kind != SIM_RTIK_ARCHITECTURE) c = parent_context(c);
   Text path;
   append_instance_path(path, c.base);

@@ -6,13 +6,13 @@
 
 namespace sim {
 
-Context top_context() {
+rti_context top_context() {
   if (!sim_rti_top.parent) internal_error("no top registered");
   if (!sim_rti_top_instance) internal_error("no top instance record");
   return {sim_rti_top_instance, as_block(sim_rti_top.parent)};
 }
 
-Context parent_context(Context c) {
+rti_context parent_context(rti_context c) {
   switch (c.block->common.kind) {
     case SIM_RTIK_PROCESS:
     case SIM_RTIK_BLOCK:
@@ -29,7 +29,7 @@ Context parent_context(Context c) {
   }
 }
 
-const void* object_address(Context c, uint8_t depth, uint64_t loc) {
+const void* object_address(rti_context c, uint8_t depth, uint64_t loc) {
   if (depth == 0) return reinterpret_cast<const void*>(loc);
   if (depth > c.block->common.depth)
     internal_error("object of depth %u in block %s of depth %u", depth,
@@ -38,8 +38,8 @@ const void* object_address(Context c, uint8_t depth, uint64_t loc) {
   return static_cast<const char*>(c.base) + loc;
 }
 
-bool instance_context(Context parent, const sim_rtin_instance* statement,
-                      Context* child) {
+bool instance_context(rti_context parent, const sim_rtin_instance* statement,
+                      rti_context* child) {
   auto* link = static_cast<const sim_link_pair*>(
       object_address(parent, statement->common.depth, statement->loc));
   if (!link->instance) return false;
@@ -47,14 +47,14 @@ bool instance_context(Context parent, const sim_rtin_instance* statement,
   return true;
 }
 
-Context record_context(const void* record) {
+rti_context record_context(const void* record) {
   const sim_rtin_block* architecture =
       static_cast<const sim_instance_head*>(record)->rti;
   if (!architecture) internal_error("an instance record names no architecture");
   return {record, architecture};
 }
 
-bool enclosing_instance(const void* record, Context* parent,
+bool enclosing_instance(const void* record, rti_context* parent,
                         const sim_rtin_instance** statement) {
   const sim_link_pair* link =
       static_cast<const sim_instance_head*>(record)->parent;

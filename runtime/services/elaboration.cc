@@ -85,7 +85,7 @@ void __sim_rti_add_package(const sim_rti_head* pkg) {
 // Checks each -g override against the top's generics. Applying a value is
 // not supported: the design's top has no generics.
 void __sim_init_top_generics(void) {
-  Context top = top_context();
+  rti_context top = top_context();
   const sim_rtin_block* entity = parent_context(top).block;
   for (const char* generic : options.generics) {
     size_t length = std::strcspn(generic, "=");

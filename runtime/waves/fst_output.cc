@@ -1,8 +1,5 @@
 #include "fst_output.h"
 
-#include <iterator>
-
-#include "messages.h"
 #include "rti_context.h"
 #include "signals.h"
 #include "text.h"
@@ -12,14 +9,23 @@ namespace sim {
 
 namespace {
 
-// FST directions by a record's direction (sim_rti_signal_mode_*): none (a
-// signal), linkage, buffer, out, inout, in.
-constexpr FstDirection directions[] = {fst_implicit, fst_linkage, fst_buffer,
-                                       fst_output,   fst_inout,   fst_input};
+// FST's direction of each port mode.
+struct PortDirection {
+  SignalMode mode;
+  FstDirection direction;
+};
+constexpr PortDirection port_directions[] = {
+    {MODE_LINKAGE, fst_linkage}, {MODE_BUFFER, fst_buffer},
+    {MODE_OUT, fst_output},      {MODE_INOUT, fst_inout},
+    {MODE_IN, fst_input},
+};
 
-// A direction beyond the table (a broken record) shows as implicit.
-FstDirection direction(uint8_t mode) {
-  return mode < std::size(directions) ? directions[mode] : fst_implicit;
+// A plain signal, or a number beyond the modes (a broken record), is
+// implicit.
+FstDirection direction(SignalMode mode) {
+  for (const PortDirection& p : port_directions)
+    if (p.mode == mode) return p.direction;
+  return fst_implicit;
 }
 
 // The VHDL type of a shown signal: std_ulogic itself, or a subtype of it
@@ -36,7 +42,7 @@ FstVhdlDataType data_type(const sim_rti_head* type) {
 // SystemVerilog logic variable: a many-valued one-bit logic.
 void FstOutput::begin(const WaveLayout& layout) {
   Text name;
-  name << program_name() << " simulation runtime";
+  append_writer_name(name);
   writer_.begin({.timescale = int8_t(resolution_power()),
                  .file_type = fst_vhdl,
                  .writer_name = name.release(),
@@ -51,7 +57,7 @@ void FstOutput::begin(const WaveLayout& layout) {
         break;
       case WaveEntry::variable:
         writer_.vhdl_type(rti_name(e.type), fst_vhdl_signal, data_type(e.type));
-        writer_.variable(fst_sv_logic, direction(e.direction), e.name,
+        writer_.variable(fst_sv_logic, direction(e.mode), e.name,
                          e.alias ? e.code : 0);
         break;
     }

@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "local_date.h"
-#include "messages.h"
 #include "signals.h"
 #include "time_units.h"
 
@@ -39,7 +38,9 @@ void VcdWriter::begin(const WaveLayout& layout) {
   char date[32];
   local_date(date, sizeof date);
   write_line(file_, {"$date ", date, " $end"});
-  write_line(file_, {"$version ", program_name(), " simulation runtime $end"});
+  Text version;
+  append_writer_name(version);
+  write_line(file_, {"$version ", version.c_str(), " $end"});
   write_line(file_, {"$timescale ", resolution_timescale(), " $end"});
   for (const WaveEntry& e : layout.entries) {
     switch (e.kind) {

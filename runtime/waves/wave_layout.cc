@@ -12,22 +12,19 @@ class LayoutBuilder final : public HierarchyVisitor {
  public:
   explicit LayoutBuilder(WaveLayout& layout) : layout_(layout) {}
 
-  void enter_instance(Context c, const sim_rtin_instance* statement,
+  void enter_instance(rti_context c, const sim_rtin_instance* statement,
                       int) override {
     const char* entity = rti_name(parent_context(c).block);
     layout_.entries.push({.kind = WaveEntry::scope,
-                          .direction = 0,
-                          .alias = false,
-                          .code = 0,
                           .name = statement ? rti_name(statement) : entity,
                           .entity = entity});
   }
 
-  void leave_instance(Context, int) override {
+  void leave_instance(rti_context, int) override {
     layout_.entries.push({.kind = WaveEntry::upscope});
   }
 
-  void declaration(Context c, const sim_rtin_object* decl, int) override {
+  void declaration(rti_context c, const sim_rtin_object* decl, int) override {
     if (!is_std_ulogic(decl->type)) return;
     Signal* s = signal_of(declared_signal(c, decl));
     uint32_t& code = layout_.codes[s->index];
@@ -36,13 +33,12 @@ class LayoutBuilder final : public HierarchyVisitor {
       layout_.signals.push(s);
       code = layout_.signals.count;
     }
-    layout_.entries.push(
-        {.kind = WaveEntry::variable,
-         .direction = uint8_t(decl->common.mode & sim_rti_signal_mode_mask),
-         .alias = alias,
-         .code = code,
-         .name = rti_name(decl),
-         .type = decl->type});
+    layout_.entries.push({.kind = WaveEntry::variable,
+                          .mode = signal_mode(decl->common.mode),
+                          .alias = alias,
+                          .code = code,
+                          .name = rti_name(decl),
+                          .type = decl->type});
   }
 
  private:

@@ -5,20 +5,19 @@
 
 #include <cstdint>
 
+#include "signals.h"
 #include "vec.h"
 
 struct sim_rti_head;
 
 namespace sim {
 
-struct Signal;
-
 struct WaveEntry {
   enum Kind : uint8_t { scope, upscope, variable };
   Kind kind;
-  uint8_t direction = 0;  // variable: its record's mode (sim_rti_signal_mode_*)
-  bool alias = false;     // variable: a port on the signal of an earlier entry
-  uint32_t code = 0;      // variable: its signal's number, from 1
+  SignalMode mode = MODE_SIGNAL;  // variable: its record's mode
+  bool alias = false;  // variable: a port on the signal of an earlier entry
+  uint32_t code = 0;   // variable: its signal's number, from 1
   const char* name = nullptr;    // scope: the instance label (the top: its
                                  // entity); variable: the declared name
   const char* entity = nullptr;  // scope: the instance's entity

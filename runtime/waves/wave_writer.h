@@ -7,9 +7,14 @@
 
 #include "output_file.h"
 #include "sim_types.h"
+#include "text.h"
 #include "wave_layout.h"
 
 namespace sim {
+
+// How a waveform file's header names its writer: "PROGRAM simulation
+// runtime", appended to TEXT.
+void append_writer_name(Text& text);
 
 class WaveWriter {
  public:

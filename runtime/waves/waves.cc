@@ -15,14 +15,14 @@
 #include "signals.h"
 #include "text.h"
 #include "vcd_writer.h"
+#include "wave_targets.h"
 
 namespace sim {
 
 namespace {
 
 struct Output {
-  const char* option;
-  const char* Options::*path;
+  WaveFormat format;
   WaveWriter* writer;
   bool begun = false;
   bool fifo = false;     // opened last
@@ -34,10 +34,15 @@ constinit VcdWriter vcdgz{true};
 constinit FstOutput fst;
 
 constinit Output outputs[] = {
-    {"--vcd", &Options::vcd_file, &vcd},
-    {"--vcdgz", &Options::vcdgz_file, &vcdgz},
-    {"--fst", &Options::fst_file, &fst},
+    {wave_vcd, &vcd},
+    {wave_vcdgz, &vcdgz},
+    {wave_fst, &fst},
 };
+
+// The file that the output's option names, null when it was not given.
+const char* path_of(const Output& o) {
+  return options.*wave_targets[o.format].path;
+}
 
 // Built once the run got through elaboration, null before.
 constinit const WaveLayout* layout = nullptr;
@@ -100,7 +105,8 @@ void check_apart(const Output& o) {
   for (const Output& earlier : outputs) {
     if (&earlier == &o) return;
     if (!earlier.writer->file().same_file(o.writer->file())) continue;
-    error("options %s and %s name the same file %s", earlier.option, o.option,
+    error("options %s and %s name the same file %s",
+          wave_targets[earlier.format].option, wave_targets[o.format].option,
           Escaped(earlier.writer->file().path()).c_str());
     exit_after_error();
   }
@@ -111,15 +117,15 @@ void check_apart(const Output& o) {
 // run that is then refused.
 void init() {
   for (Output& o : outputs) {
-    if (!(options.*o.path)) continue;
+    if (!path_of(o)) continue;
     add_exit_hook(end, &o, abandon);
-    o.fifo = o.writer->file().look(options.*o.path);
+    o.fifo = o.writer->file().look(path_of(o));
   }
   for (Output& o : outputs)
-    if (options.*o.path && !o.fifo) o.writer->open(options.*o.path);
+    if (path_of(o) && !o.fifo) o.writer->open(path_of(o));
   for (const Output& o : outputs) check_apart(o);
   for (Output& o : outputs)
-    if (o.fifo) o.writer->open(options.*o.path);
+    if (o.fifo) o.writer->open(path_of(o));
 }
 
 void start() {
