@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "flipflop.h"
+#include "ieee_types.h"
 #include "package_top.h"
 #include "sim_ieee.h"
 #include "sim_rti_top.h"
@@ -106,6 +107,32 @@ TEST(StdLogic1164, ResolvedPairsFollowTheStandardTable) {
           << names[a] << " with " << names[b];
     }
   }
+}
+
+// The values of an object are those of an enumeration type: the type itself
+// or a scalar subtype's base; any other type, and none, has no enumeration.
+TEST(StdLogic1164, TypesGiveTheirEnumerationType) {
+  const sim_rtin_type_enum* std_ulogic = &ieee__std_logic_1164__std_ulogic__RTI;
+  const sim_rti_head* std_logic = &ieee__std_logic_1164__std_logic__RTI.common;
+  const sim_rtin_subtype_scalar no_base = {
+      .common = {.kind = SIM_RTIK_SUBTYPE_SCALAR}, .name = "no_base"};
+  const sim_rtin_subtype_scalar of_subtype = {
+      .common = {.kind = SIM_RTIK_SUBTYPE_SCALAR},
+      .name = "of_subtype",
+      .basetype = std_logic};
+  struct Case {
+    const sim_rti_head* type;
+    const sim_rtin_type_enum* enumeration;
+  } cases[] = {
+      {&std_ulogic->common, std_ulogic},
+      {std_logic, std_ulogic},
+      {&ieee__std_logic_1164__RTI.block.common, nullptr},
+      {&no_base.common, nullptr},
+      {&of_subtype.common, nullptr},
+      {nullptr, nullptr},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(sim::enum_type(c.type), c.enumeration) << &c - cases;
 }
 
 // What the RTI dump's listing of these records does not show: packages nest
