@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "vec.h"
 
@@ -15,10 +16,12 @@ class Text {
   Text& operator=(const Text&) = delete;
   ~Text() { chars_.reset(); }
 
+  // Appends PART in one step: an allocation that fails, which ends the
+  // run, leaves the text whole as it was for the exit hooks that read it
+  // (the NUL dropped here stays in place until the copy).
   Text& operator<<(const char* part) {
-    if (!chars_.empty()) chars_.pop_back();  // the NUL
-    for (const char* p = part; *p; ++p) chars_.push(*p);
-    chars_.push('\0');
+    if (!chars_.empty()) chars_.pop_back();  // the NUL, copied again below
+    chars_.append(part, uint32_t(std::strlen(part) + 1));
     return *this;
   }
   // Appends a number or a short field, at most 63 characters.
