@@ -18,9 +18,10 @@ const sim_rtin_type_enum* find_std_ulogic() {
     if (!named(&pkg->common, SIM_RTIK_PACKAGE, "std_logic_1164") ||
         !named(rti_parent(pkg), SIM_RTIK_LIBRARY, "ieee"))
       continue;
-    for (uint32_t t = 0; t < pkg->nbr_child; ++t)
-      if (named(rti_child(pkg, t), SIM_RTIK_TYPE_E8, "std_ulogic"))
-        return enum_type(pkg->children[t]);
+    for (uint32_t t = 0; t < pkg->nbr_child; ++t) {
+      const sim_rti_head* type = rti_child(pkg, t);
+      if (named(type, SIM_RTIK_TYPE_E8, "std_ulogic")) return enum_type(type);
+    }
   }
   return nullptr;
 }
